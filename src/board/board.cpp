@@ -1,0 +1,24 @@
+#include "board/board.h"
+
+#include "board/chain.h"
+
+void initBoard(Board& board) {
+  board.cells.fill(Empty);
+  for (int x = 0; x < BoardColumns; ++x) board.at(x, 0) = Wall;
+  for (int y = 0; y < BoardRows; ++y) {
+    board.at(0, y) = Wall;
+    board.at(BoardColumns - 1, y) = Wall;
+  }
+}
+
+bool trialPlacement(Board& board, Move move, CellCode axisColor, CellCode childColor) {
+  const int childX = move.x + childDx[move.r];
+  const int childY = 13 + childDy[move.r];
+  if (board.at(move.x, 13) != Empty) return false;
+  if (board.at(childX, childY) != Empty) return false;
+  board.at(move.x, 13) = axisColor;
+  board.at(childX, childY) = childColor;
+  applyGravity(board);
+  if (move.r == Up) board.at(move.x, 14) = Empty;
+  return true;
+}

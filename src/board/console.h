@@ -1,0 +1,11 @@
+#pragma once
+// The console: every line the AIs, the replay commands and the board dump print goes
+// through here, UTF-8, flushed at once. Tools and tests may point it at another stream
+// (a memory stream to capture an AI's lines, for example).
+#include <cstdio>
+
+FILE* consoleStream();
+void setConsoleStream(FILE* stream);
+
+// printf-style write to the console stream, flushed afterwards.
+void consolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

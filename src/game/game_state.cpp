@@ -1,0 +1,78 @@
+#include "game/game_state.h"
+
+#include "ai/registry.h"
+#include "game/turn.h"
+
+GameState::GameState() {
+  initBoard(board);
+  initBoard(previewBoard);
+  resetHistory(*this);
+}
+
+GameState& theGame() {
+  static GameState game;
+  return game;
+}
+
+void ensureHistory(GameState& g, int i) {
+  if (i < static_cast<int>(g.historyX.size())) return;
+  // Grow by doubling so a long game pays for few reallocations.
+  std::size_t size = g.historyX.size();
+  while (static_cast<int>(size) <= i) size = size ? size * 2 : InitialHistorySize;
+  Board empty;
+  initBoard(empty);
+  g.historyX.resize(size, 0);
+  g.historyRotation.resize(size, 0);
+  g.historyBoard.resize(size, empty);
+  g.historyTotalScore.resize(size, 0);
+}
+
+void resetHistory(GameState& g) {
+  Board empty;
+  initBoard(empty);
+  g.historyX.assign(InitialHistorySize, 0);
+  g.historyRotation.assign(InitialHistorySize, 0);
+  g.historyBoard.assign(InitialHistorySize, empty);
+  g.historyTotalScore.assign(InitialHistorySize, 0);
+  g.redoLimit = 0;
+}
+
+void initialiseGame(GameState& g, const RandomSource& random) {
+  initBoard(g.board);
+  generateSequence(g.sequence, random);
+  g.moveIndex = 0;
+  g.pairX = SpawnColumn;
+  g.pairY = SpawnRow;
+  g.pairRotation = Up;
+  g.stepState = Control;
+  g.stepTimer = 0;
+  g.chainCount = 0;
+  g.chainScore = 0;
+  g.totalScore = 0;
+  g.aiNameList = aiNameList();
+  resetHistory(g);
+  updatePreview(g);
+}
+
+void retryGame(GameState& g) {
+  g.pairX = SpawnColumn;
+  g.pairRotation = Up;
+  g.moveIndex = 0;
+  initBoard(g.board);
+  g.chainCount = 0;
+  g.chainScore = 0;
+  g.totalScore = 0;
+  g.historyBoard[0] = g.board;
+  g.stepState = Control;
+  updatePreview(g);
+}
+
+int childX(const GameState& g) {
+  if (g.pairRotation < 0 || g.pairRotation > 3) return -1;
+  return g.pairX + childDx[g.pairRotation];
+}
+
+int childY(const GameState& g) {
+  if (g.pairRotation < 0 || g.pairRotation > 3) return -1;
+  return g.pairY + childDy[g.pairRotation];
+}

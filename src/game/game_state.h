@@ -1,0 +1,73 @@
+#pragma once
+// The game in progress: board, sequence, current pair, step machine, scores, preview and
+// move history. The program keeps one (`theGame()`); tools and tests may make their own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "game/sequence.h"
+
+enum StepState : std::int32_t { Control = 0, VanishWait = 1, FallWait = 2 };
+
+inline constexpr int SpawnColumn = 3;
+inline constexpr int SpawnRow = 13;
+inline constexpr int ChainWaitFrames = 20;
+
+struct GameState {
+  Board board;
+  NextSequence sequence{};
+  std::int32_t pairX = SpawnColumn;
+  std::int32_t pairY = SpawnRow;
+  Rotation pairRotation = Up;
+  std::int32_t moveIndex = 0;
+  std::int32_t redoLimit = 0;
+  std::int32_t stepState = Control;
+  std::int32_t stepTimer = 0;
+  std::int32_t chainCount = 0;
+  std::int32_t chainScore = 0;
+  std::int32_t totalScore = 0;
+  Board previewBoard;
+  std::int32_t previewChainCount = 0;
+  std::int32_t previewScore = 0;
+  CellCode editColor = Empty;
+  bool helpVisible = false;
+  std::int32_t nextCount = 2;
+
+  // One entry per move index. They start with room for 1024 moves and grow with the game,
+  // so an endless game never writes past their end.
+  std::vector<std::int32_t> historyX;
+  std::vector<Rotation> historyRotation;
+  std::vector<Board> historyBoard;
+  std::vector<std::int32_t> historyTotalScore;
+
+  // The AI names for the selector, rebuilt by initialise.
+  std::vector<std::string> aiNameList;
+
+  GameState();
+};
+
+inline constexpr int InitialHistorySize = 1024;
+
+// The program's one game.
+GameState& theGame();
+
+// Makes sure index i of all four history arrays exists; new entries hold what a reset
+// leaves (0, 0, an empty board, 0).
+void ensureHistory(GameState& g, int i);
+
+// Clears the history: every entry 0 / empty board, redoLimit 0.
+void resetHistory(GameState& g);
+
+// New game with a new sequence (the T key), drawn from `random`.
+void initialiseGame(GameState& g, const RandomSource& random = randomDeviceValue);
+
+// The same game again from the start; the old line stays in the history for redo (the R key).
+void retryGame(GameState& g);
+
+// Column and row of the current pair's child blob (-1, -1 for a rotation outside 0..3).
+int childX(const GameState& g);
+int childY(const GameState& g);
+
+// Index of the current pair in the sequence.
+inline int currentPair(const GameState& g) { return g.moveIndex % SequencePairs; }

@@ -1,0 +1,75 @@
+#include "game/turn.h"
+
+#include "board/chain.h"
+#include "board/groups.h"
+
+void dropPair(GameState& g) {
+  const int k = currentPair(g);
+  g.board.at(g.pairX, g.pairY) = g.sequence[2 * k];
+  g.board.at(childX(g), childY(g)) = g.sequence[2 * k + 1];
+  applyGravity(g.board);
+  ensureHistory(g, g.moveIndex + 1);
+  g.historyX[g.moveIndex] = g.pairX;
+  g.historyRotation[g.moveIndex] = g.pairRotation;
+  if (hasFiringGroup(g.board)) {
+    g.chainCount = 0;
+    g.chainScore = 0;
+    g.stepState = VanishWait;
+    g.stepTimer = ChainWaitFrames;
+  } else {
+    settleTurn(g);
+  }
+}
+
+void chainStep(GameState& g) {
+  ChainStep step;
+  eraseGroups(g.board, step);
+  g.chainScore += stepScore(step, g.chainCount);
+  g.chainCount += 1;
+}
+
+void settleTurn(GameState& g) {
+  const int i = g.moveIndex;
+  ensureHistory(g, i + 1);
+  g.historyX[i + 1] = SpawnColumn;
+  g.pairX = SpawnColumn;
+  g.historyRotation[i + 1] = Up;
+  for (int x = 1; x <= 6; ++x) g.board.at(x, 14) = Empty;
+  g.historyBoard[i + 1] = g.board;
+  g.historyTotalScore[i + 1] = g.totalScore;
+  g.stepState = Control;
+  g.pairY = SpawnRow;
+  g.pairRotation = Up;
+  g.redoLimit = i + 1;
+  g.moveIndex = i + 1;
+  updatePreview(g);
+}
+
+void advanceChain(GameState& g) {
+  if (g.stepTimer != 0) return;
+  if (g.stepState == VanishWait) {
+    chainStep(g);
+    g.stepState = FallWait;
+    g.stepTimer = ChainWaitFrames;
+  } else if (g.stepState == FallWait) {
+    applyGravity(g.board);
+    if (hasFiringGroup(g.board)) {
+      g.stepState = VanishWait;
+      g.stepTimer = ChainWaitFrames;
+    } else {
+      g.totalScore += g.chainScore;
+      settleTurn(g);
+    }
+  }
+}
+
+void updatePreview(GameState& g) {
+  Board copy = g.board;
+  const int k = currentPair(g);
+  trialPlacement(copy, Move{g.pairX, g.pairRotation}, g.sequence[2 * k], g.sequence[2 * k + 1]);
+  ChainResult result;
+  resolveChain(copy, result);
+  g.previewBoard = copy;
+  g.previewScore = result.score;
+  g.previewChainCount = result.chainCount;
+}

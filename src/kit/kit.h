@@ -1,0 +1,86 @@
+#pragma once
+// The platform layer: the only code that talks to SDL. One function per operation the
+// program needs. Two back ends behind the same functions: a real window, and an offscreen
+// 640 x 480 surface drawn by the same software renderer, with scripted input and a
+// settable clock, for tests. Operations report 0 for success and -1 for failure.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kit {
+
+inline constexpr int ScreenWidth = 640;
+inline constexpr int ScreenHeight = 480;
+
+// Packed 0xRRGGBB colour from its parts.
+constexpr std::uint32_t rgb(int r, int g, int b) {
+  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+}
+
+// --- start and shut-down -------------------------------------------------------------
+// Opens the 640 x 480 window with the UTF-8 title (not resizable, keeps running while
+// inactive, accepts dropped files) and loads the font. Prints the reason on standard
+// error and returns -1 when there is no display or no usable Japanese font.
+int startWindow(const char* title);
+// The offscreen back end: same renderer and font, no display needed.
+int startOffscreen();
+void shutdown();
+bool isOffscreen();
+
+// --- frame -----------------------------------------------------------------------------
+// Handles pending window events; 0 to go on, non-zero once the window is being closed.
+int pumpMessages();
+// Clears the back buffer to black.
+int clearScreen();
+// Shows the back buffer (window) or keeps it for reading (offscreen).
+void present();
+
+// --- drawing (packed 0xRRGGBB colours) ---------------------------------------------------
+// Rectangle from (x1, y1) to (x2, y2), the right column and bottom row excluded, so that
+// rectangles sharing an edge tile without gaps or overlaps. fill = false draws its outline.
+void drawRect(int x1, int y1, int x2, int y2, std::uint32_t color, bool fill);
+void fillEllipse(int cx, int cy, int rx, int ry, std::uint32_t color);
+void drawLine(int x1, int y1, int x2, int y2, std::uint32_t color, int thickness);
+void fillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, std::uint32_t color);
+// UTF-8 text, its top-left corner at (x, y), in the 16-pixel font.
+void drawText(int x, int y, std::uint32_t color, const std::string& text);
+void drawTextF(int x, int y, std::uint32_t color, const char* format, ...) __attribute__((format(printf, 4, 5)));
+// Alpha blending with opacity 1..255 for the following drawing; 0 switches it off.
+void setBlend(int alpha);
+
+// --- input -----------------------------------------------------------------------------
+// keys[k] = 1 while the key with DirectInput scan code k is down, else 0.
+void readKeys(std::uint8_t keys[256]);
+// Mouse position in client pixels; -1 on failure.
+int mousePosition(int& x, int& y);
+// Bit 0 left button, bit 1 right button.
+int mouseButtons();
+
+// --- time ------------------------------------------------------------------------------
+// Milliseconds as a non-negative 31-bit count.
+std::int32_t millis();
+void sleepMs(int ms);
+
+// --- dropped files ---------------------------------------------------------------------
+// The most recently dropped path, removed from the list; nullopt when the list is empty.
+std::optional<std::string> takeDroppedFile();
+void clearDroppedFiles();
+
+// --- offscreen scripting (tests) ---------------------------------------------------------
+void scriptKey(int directInputCode, bool down);
+void scriptMouse(int x, int y, int buttons);
+void scriptDrop(const std::string& path);
+void scriptClose();
+void setClock(std::int32_t ms);
+// Total milliseconds the program asked to sleep since start (the offscreen sleep only records).
+std::int64_t sleptMs();
+// The back buffer pixel at (x, y) as 0xRRGGBB.
+std::uint32_t pixel(int x, int y);
+// Writes the back buffer as a BMP (or PNG when the name ends in .png); 0 or -1.
+int saveScreenshot(const std::string& path);
+
+// --- key map ---------------------------------------------------------------------------
+// DirectInput scan code for an SDL scancode, 0 when the key has none.
+int directInputCode(int sdlScancode);
+
+}  // namespace kit
