@@ -1,0 +1,15 @@
+#pragma once
+// The chain template ./data/gtr.txt: 13 rows of 6 cells, each either unlabelled (0) or
+// carrying a label numbered by the first appearance of its character.
+#include <array>
+#include <cstdint>
+
+struct GtrTemplate {
+  std::array<std::array<std::int8_t, 6>, 13> cells{};
+};
+
+// Reads ./data/gtr.txt into `t`; 0 on success, -1 (t unchanged) when it cannot be opened.
+int LoadGtrTemplate(GtrTemplate& t);
+
+// The D key: loads the template afresh and prints it on the console, 13 rows of numbers.
+void DumpGtrTemplate();

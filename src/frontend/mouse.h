@@ -1,0 +1,59 @@
+#pragma once
+// Everything the mouse does on the game screen: the hover fields, editing the well and the
+// pair colours, the two NEXT-count buttons and the AI selector.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "game/game_state.h"
+
+struct HoverFields {
+  int hoverColumn = 0;
+  int hoverRow = 0;
+  int hoverNextPair = -1;
+  int hoverNextBlob = -1;
+  int hoverPaletteSlot = -1;
+};
+HoverFields& theHover();
+
+// The six codes a user can pick, in slot order: eraser, four colours, garbage.
+inline constexpr std::array<CellCode, 6> Palette{Empty, Red, Blue, Yellow, Green, Garbage};
+
+enum ButtonIcon : int { Minus = 1, Plus = 2 };
+
+struct Button {
+  int x = 0;
+  int y = 0;
+  bool hovered = false;
+  bool held = false;
+  bool clicked = false;
+  int icon = Minus;
+};
+Button& nextMinusButton();
+Button& nextPlusButton();
+
+struct AiSelector {
+  int x = 280;
+  int y = 250;
+  int listTop = 271;
+  std::vector<std::string> names;
+  int itemCount = 0;
+  int selectedAi = 0;
+  bool headHovered = false;
+  bool open = false;
+  int hoveredItem = -1;
+};
+AiSelector& theAiSelector();
+
+// Recomputes the hover fields from the mouse position.
+void updateHover();
+void updateAiSelector();
+void updateButton(Button& b);
+void drawButton(const Button& b);
+void drawAiSelector();
+
+// The left-button edit in Control: a well cell, a colour of the current or a NEXT pair,
+// or a palette pick, from the hover fields.
+void editAtMouse(GameState& g);
