@@ -1,12 +1,20 @@
-#include <array>
+#include <iterator>
 
 #include "ai/registry.h"
 
 namespace {
-constexpr std::array<const char*, AiCount> AiNameTable{
-    "AItest", "最大点発火（現在手）", "最大点発火（2手先）", "ランダムに選ぶだけ",
-    "シンプル", "test2", "debug", "pm",
+// Indexed by AI number; the functions of the same numbers are in dispatch.cpp.
+constexpr const char* AiNameTable[] = {
+    "AItest",
+    "最大点発火（現在手）",
+    "最大点発火（2手先）",
+    "ランダムに選ぶだけ",
+    "シンプル",
+    "test2",
+    "debug",
+    "pm",
 };
+static_assert(std::size(AiNameTable) == AiCount, "one name per AI number");
 }  // namespace
 
 const char* AiName(int number) {

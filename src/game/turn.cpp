@@ -8,7 +8,7 @@ void dropPair(GameState& g) {
   g.board.at(g.pairX, g.pairY) = g.sequence[2 * k];
   g.board.at(childX(g), childY(g)) = g.sequence[2 * k + 1];
   applyGravity(g.board);
-  ensureHistory(g, g.moveIndex + 1);
+  ensureHistory(g, g.moveIndex);
   g.historyX[g.moveIndex] = g.pairX;
   g.historyRotation[g.moveIndex] = g.pairRotation;
   if (hasFiringGroup(g.board)) {
@@ -43,6 +43,10 @@ void settleTurn(GameState& g) {
   g.redoLimit = i + 1;
   g.moveIndex = i + 1;
   updatePreview(g);
+}
+
+void countDownStepTimer(GameState& g) {
+  if (g.stepTimer > 0) g.stepTimer -= 1;
 }
 
 void advanceChain(GameState& g) {

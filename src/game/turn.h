@@ -14,6 +14,9 @@ void chainStep(GameState& g);
 // the next pair on at the spawn position.
 void settleTurn(GameState& g);
 
+// The first step of every frame: one frame less to wait for the next chain step.
+void countDownStepTimer(GameState& g);
+
 // The step machine's half of the frame update: the next half-step of a playing chain.
 void advanceChain(GameState& g);
 

@@ -14,7 +14,8 @@ inline constexpr int ScreenHeight = 480;
 
 // Packed 0xRRGGBB colour from its parts.
 constexpr std::uint32_t rgb(int r, int g, int b) {
-  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+  return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
+         static_cast<std::uint32_t>(b);
 }
 
 // --- start and shut-down -------------------------------------------------------------
@@ -26,6 +27,11 @@ int startWindow(const char* title);
 int startOffscreen();
 void shutdown();
 bool isOffscreen();
+// Makes the back buffer the drawing target; 0, or -1 when nothing is started.
+int selectBackBuffer();
+// Dropped files are listed only while this is on; the window starts with it off, the
+// offscreen back end with it on.
+void acceptDroppedFiles(bool on);
 
 // --- frame -----------------------------------------------------------------------------
 // Handles pending window events; 0 to go on, non-zero once the window is being closed.
@@ -44,7 +50,8 @@ void drawLine(int x1, int y1, int x2, int y2, std::uint32_t color, int thickness
 void fillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, std::uint32_t color);
 // UTF-8 text, its top-left corner at (x, y), in the 16-pixel font.
 void drawText(int x, int y, std::uint32_t color, const std::string& text);
-void drawTextF(int x, int y, std::uint32_t color, const char* format, ...) __attribute__((format(printf, 4, 5)));
+void drawTextF(int x, int y, std::uint32_t color, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
 // Alpha blending with opacity 1..255 for the following drawing; 0 switches it off.
 void setBlend(int alpha);
 

@@ -1,0 +1,104 @@
+#pragma once
+// A well packed as one 128-bit mask per kind of blob, for the searching AIs. Bit x * 16 + y
+// stands for cell (x, y), the same column-major order as Board; walls and the floor are not
+// stored, so every mask holds only cells of columns 1..6, rows 1..15.
+//
+// Two rule sets share the masks: the game's (groups in rows 1..12, gravity over rows 1..14)
+// and the search AI's own grid (groups counted in rows 1..12 but erased through row 13,
+// gravity over rows 1..13, nothing above). Chains are played with "seeds": a vanish pass only
+// looks at groups that hold a seed cell. On a board where nothing fires, a new group of four
+// must hold a cell that was just added or moved, so the seeds of a pass are the cells placed
+// or moved by the gravity before it; a board that may already hold a group is scanned whole.
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "board/board.h"
+
+__extension__ typedef unsigned __int128 WellBits;
+
+namespace bitwell {
+
+constexpr WellBits cellBit(int x, int y) { return WellBits{1} << (x * 16 + y); }
+
+// Columns left..right, rows lo..hi.
+constexpr WellBits areaMask(int left, int right, int lo, int hi) {
+  WellBits m = 0;
+  for (int x = left; x <= right; ++x)
+    for (int y = lo; y <= hi; ++y) m |= cellBit(x, y);
+  return m;
+}
+
+// Columns 1..6, rows lo..hi.
+constexpr WellBits rowsMask(int lo, int hi) { return areaMask(1, 6, lo, hi); }
+
+inline constexpr WellBits GroupRows = rowsMask(1, 12);  // rows that count for groups
+inline constexpr WellBits AllCells = rowsMask(1, 15);
+
+constexpr WellBits neighbours(WellBits m) { return (m << 1) | (m >> 1) | (m << 16) | (m >> 16); }
+
+// The connected part of `region` reached from `seed` (seed cells outside the region are dropped).
+inline WellBits flood(WellBits seed, WellBits region) {
+  WellBits g = seed & region;
+  for (;;) {
+    const WellBits n = (g | neighbours(g)) & region;
+    if (n == g) return g;
+    g = n;
+  }
+}
+
+inline int popcount(WellBits m) {
+  return std::popcount(static_cast<std::uint64_t>(m)) + std::popcount(static_cast<std::uint64_t>(m >> 64));
+}
+
+inline WellBits lowestBit(WellBits m) { return m & (~m + 1); }
+
+// Rows 1..15 of column x as bits 1..15 of a 16-bit value.
+inline unsigned columnOf(WellBits m, int x) { return static_cast<unsigned>(m >> (x * 16)) & 0xFFFFu; }
+
+enum class Rules { Game, Search };
+
+struct Well {
+  std::array<WellBits, 4> color{};  // Red..Green
+  WellBits garbage = 0;
+
+  WellBits occupied() const { return color[0] | color[1] | color[2] | color[3] | garbage; }
+  bool operator==(const Well&) const = default;
+};
+
+// Cells with codes other than 0..4 and 6 have no place here: the game never makes them.
+Well wellFromBoard(const Board& board, int topRow);
+void writeToBoard(const Well& well, Board& board, int topRow);
+CellCode cellAt(const Well& well, int x, int y);
+void setCell(Well& well, int x, int y, CellCode code);
+
+// What a chain did: its score, its steps and each step's erased blobs (the first 20).
+struct ChainSummary {
+  int score = 0;
+  int chainCount = 0;
+  std::array<int, 20> erased{};
+};
+
+// Lets the blobs of rows 1..topRow fall; returns the cells that moved (where they now stand).
+WellBits settle(Well& well, int topRow);
+
+// Plays the chain out like resolveChain (Game) or the search AI's simulator (Search).
+ChainSummary playChain(Well& well, WellBits seeds, Rules rules);
+
+// True if a group of four or more in rows 1..12 holds one of the seed cells.
+bool firesFrom(const Well& well, WellBits seeds);
+
+// The game's trial placement; false, with the well unchanged, when a start cell is taken.
+// `touched` gets the placed and moved cells.
+bool placePair(Well& well, Move move, CellCode axis, CellCode child, WellBits& touched);
+
+// Stack height of column x: filled cells from row 1 up to the first empty one, at most 14.
+inline int stackHeight(WellBits occupied, int x) {
+  const int h = std::countr_one(columnOf(occupied, x) >> 1);
+  return h < 14 ? h : 14;
+}
+
+// Sum over the groups of rows 1..12 of size x size: each blob adds the size of its group.
+int sumOfSquaredGroups(const Well& well);
+
+}  // namespace bitwell

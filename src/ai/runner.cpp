@@ -1,0 +1,33 @@
+#include "ai/runner.h"
+
+#include <chrono>
+
+#include "ai/registry.h"
+#include "board/console.h"
+#include "game/turn.h"
+
+namespace {
+int elapsedMilliseconds(std::chrono::steady_clock::time_point t0, std::chrono::steady_clock::time_point t1) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count());
+}
+}  // namespace
+
+Move runAi(GameState& g, int number) {
+  // The AI gets copies: nothing it does to them reaches the game.
+  const NextSequence next = rotatedSequence(g.sequence, currentPair(g));
+  const Board board = g.board;
+
+  consolePrintf("> 計算開始 : %s\n", AiName(number));
+  const auto t0 = std::chrono::steady_clock::now();
+  const Move result = DispatchAi(number, board, next);
+  const auto t1 = std::chrono::steady_clock::now();
+  consolePrintf("> 計算終了 (%d ms) \n> Result:(%d,%d)\n", elapsedMilliseconds(t0, t1), result.x, result.r);
+
+  // The pair goes where the AI says without testing its cells; the player still drops it.
+  if (isValidPlacement(result)) {
+    g.pairX = result.x;
+    g.pairRotation = result.r;
+  }
+  updatePreview(g);
+  return result;
+}

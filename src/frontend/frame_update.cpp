@@ -1,0 +1,31 @@
+#include "frontend/frame_update.h"
+
+#include "frontend/mouse.h"
+#include "game/commands.h"
+#include "game/game_state.h"
+#include "game/input_state.h"
+#include "game/turn.h"
+#include "replay/replay_io.h"
+
+namespace {
+
+void updateMouseControls(GameState& g) {
+  updateHover();
+  updateAiSelector();
+  updateButton(nextPlusButton());
+  updateButton(nextMinusButton());
+  if (nextPlusButton().clicked) increaseNextCount(g);
+  if (nextMinusButton().clicked) decreaseNextCount(g);
+}
+
+}  // namespace
+
+void frameUpdate() {
+  GameState& g = theGame();
+  const InputState& in = theInput();
+  countDownStepTimer(g);
+  pollDroppedFile(g);
+  updateMouseControls(g);
+  runEveryStateCommands(g, in);
+  runStepMachine(g, in);
+}

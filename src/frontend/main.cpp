@@ -1,0 +1,30 @@
+// Program entry: open the window, start a game and run frames until the window is closed.
+#include <cstdio>
+
+#include "frontend/draw.h"
+#include "frontend/frame_update.h"
+#include "frontend/main_loop.h"
+#include "game/game_state.h"
+#include "kit/kit.h"
+
+int main() {
+  // The console is the terminal the program was started from. Standard output stays there,
+  // line-buffered, so every line shows as soon as it ends, also when piped to a file.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  // The window: 640 x 480, the title, windowed, running while inactive. The kit prints why
+  // on standard error when it cannot start (no display, no font).
+  if (kit::startWindow(WindowTitle) != 0) return -1;
+  if (kit::selectBackBuffer() != 0) {
+    kit::shutdown();
+    return -1;
+  }
+  kit::acceptDroppedFiles(true);
+  initialiseGame(theGame());
+
+  runMainLoop({frameUpdate, drawFrame});
+
+  std::fflush(stdout);
+  kit::shutdown();
+  return 0;
+}

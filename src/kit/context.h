@@ -1,0 +1,41 @@
+#pragma once
+// The kit's one record of what is running: the back end, the back buffer with its software
+// renderer, the font, the window and the input that the offscreen back end is scripted with.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit::detail {
+
+enum class Backend { None, Window, Offscreen };
+
+struct Context {
+  Backend backend = Backend::None;
+  SDL_Window* window = nullptr;
+  // Both back ends draw into this 640 x 480 surface; the window shows a copy of it.
+  SDL_Surface* backBuffer = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  TTF_Font* font = nullptr;
+  int blendAlpha = 0;
+  bool closing = false;
+  bool acceptDrops = false;
+  std::vector<std::string> droppedFiles;
+  std::int64_t sleptMs = 0;
+
+  // Offscreen input and clock.
+  std::array<std::uint8_t, 256> scriptedKeys{};
+  int scriptedMouseX = 0;
+  int scriptedMouseY = 0;
+  int scriptedButtons = 0;
+  std::int32_t clockMs = 0;
+};
+
+Context& context();
+inline bool started() { return context().backend != Backend::None; }
+inline bool offscreen() { return context().backend == Backend::Offscreen; }
+
+}  // namespace kit::detail

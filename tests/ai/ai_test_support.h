@@ -1,0 +1,64 @@
+#pragma once
+// Shared by the AI tests: capturing the console, board pictures and sequences.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "board/board.h"
+#include "board/console.h"
+#include "board/dump.h"
+#include "game/sequence.h"
+
+// Points the console at a memory stream while the object lives, then back where it was.
+class ConsoleCapture {
+ public:
+  ConsoleCapture() : previous_(consoleStream()), stream_(open_memstream(&data_, &size_)) {
+    setConsoleStream(stream_);
+  }
+  ~ConsoleCapture() {
+    setConsoleStream(previous_);
+    std::fclose(stream_);
+    std::free(data_);
+  }
+  ConsoleCapture(const ConsoleCapture&) = delete;
+  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+  std::string text() {
+    std::fflush(stream_);
+    return std::string(data_, size_);
+  }
+
+ private:
+  FILE* previous_;
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  FILE* stream_;
+};
+
+// The console picture of `board`, as dumpBoard prints it.
+inline std::string dumpText(const Board& board) {
+  ConsoleCapture capture;
+  dumpBoard(board);
+  return capture.text();
+}
+
+// 128 copies of the pair (axis, child).
+inline NextSequence uniformSequence(CellCode axis, CellCode child) {
+  NextSequence s;
+  for (int k = 0; k < SequencePairs; ++k) {
+    s[2 * k] = axis;
+    s[2 * k + 1] = child;
+  }
+  return s;
+}
+
+inline void setPair(NextSequence& s, int pair, CellCode axis, CellCode child) {
+  s[2 * pair] = axis;
+  s[2 * pair + 1] = child;
+}
+
+inline Board emptyBoard() {
+  Board b;
+  initBoard(b);
+  return b;
+}

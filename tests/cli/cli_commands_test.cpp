@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+
+#include "ai/runner.h"
+#include "board/console.h"
+#include "cli_support.h"
+#include "position/position_game.h"
+#include "replay/replay_format.h"
+#include "replay/replay_io.h"
+
+namespace {
+
+const std::string ThreeChain =
+    "# red pair in column 2 sets off three steps\n"
+    "G.....\n"
+    "B.....\n"
+    "R..G.G\n"
+    "RBBBGG\n"
+    "next:\n"
+    "RR GB BY YG\n";
+
+std::string emptyRows(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "......\n";
+  return text;
+}
+
+// Console output of `action`, captured in memory.
+template <typename Action>
+std::string captureConsole(Action action) {
+  char* data = nullptr;
+  size_t size = 0;
+  FILE* memory = open_memstream(&data, &size);
+  setConsoleStream(memory);
+  action();
+  setConsoleStream(nullptr);
+  std::fclose(memory);
+  std::string text(data, size);
+  std::free(data);
+  return text;
+}
+
+std::string withoutMilliseconds(const std::string& text) {
+  static const std::regex figure("> 計算終了 \\([0-9]+ ms\\)");
+  return std::regex_replace(text, figure, "> 計算終了 (ms)");
+}
+
+// The output without its "decision time" line, the one line that measures the machine.
+std::string withoutTimings(const std::string& text) {
+  static const std::regex timing("decision time:[^\n]*\n");
+  return std::regex_replace(text, timing, "");
+}
+
+TEST(CliAi, PrintsWhatTheRunnerPrintsForEveryDeterministicAi) {
+  TempFolder folder;
+  const std::string file = folder.write("three.txt", ThreeChain);
+  Position position;
+  std::string error;
+  ASSERT_TRUE(parsePosition(ThreeChain, position, error)) << error;
+
+  for (int ai : {0, 1, 2, 4, 5, 6, 7}) {
+    SCOPED_TRACE("AI " + std::to_string(ai));
+    GameState game;
+    startGameFromPosition(game, position);
+    const std::string expected = captureConsole([&] { runAi(game, ai); });
+    const CliRun run = folder.run("ai " + std::to_string(ai) + " " + file);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(withoutMilliseconds(run.out), withoutMilliseconds(expected));
+  }
+}
+
+TEST(CliAi, AnswersTheThreeChainAndRejectsBadInput) {
+  TempFolder folder;
+  const std::string good = folder.write("three.txt", ThreeChain);
+  const CliRun fire = folder.run("ai 1 " + good);
+  EXPECT_NE(fire.out.find("> Result:(2,2)\n"), std::string::npos) << fire.out;
+
+  const CliRun badNumber = folder.run("ai 8 " + good);
+  EXPECT_EQ(badNumber.exitCode, 2);
+  EXPECT_NE(badNumber.err.find("7  pm"), std::string::npos) << badNumber.err;
+
+  const CliRun badFile = folder.run("ai 1 " + folder.write("bad.txt", "......\nRRRRRRR\nnext:\nRB\n"));
+  EXPECT_EQ(badFile.exitCode, 2);
+  EXPECT_NE(badFile.err.find("bad.txt: line 2: expected a board line"), std::string::npos) << badFile.err;
+  EXPECT_EQ(badFile.out, "");
+
+  EXPECT_EQ(folder.run("ai 1 " + (folder.path() / "missing.txt").string()).exitCode, 2);
+}
+
+TEST(CliChain, PrintsScoreStepsAndTheFinalBoardRowFourteenFirst) {
+  TempFolder folder;
+  // Four reds vanish; the yellow and the green resting in row 14 fall to row 1.
+  const std::string file =
+      folder.write("chain.txt", "..G...\n" + emptyRows(11) + "Y.....\nRRRR.*\nnext:\nRB\n");
+  const CliRun run = folder.run("chain " + file);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "score: 40\nchains: 1\nstep 1: erased 4, colours 1, groups 4, score 40\nfinal board:\n" +
+                         emptyRows(13) + "Y.G..*\n");
+
+  const CliRun twoSteps = folder.run(
+      "chain " + folder.write("two.txt", "..G...\n..Y...\nB.YY..\nBGGY..\nBRRG..\nBRRG..\nnext:\nRR\n"));
+  EXPECT_NE(twoSteps.out.find("score: 1220\nchains: 2\n"
+                              "step 1: erased 12, colours 3, groups 4 4 4, score 720\n"
+                              "step 2: erased 5, colours 1, groups 5, score 500\n"),
+            std::string::npos)
+      << twoSteps.out;
+}
+
+// Five moves on an empty board, the last one a two-step chain (reds, then the blues they
+// let fall together): 40 + 320 points.
+ReplayRecord twoChainReplay() {
+  ReplayRecord r;
+  r.moveCount = 5;
+  const int colours[5][2] = {{Red, Red}, {Blue, Blue}, {Blue, Yellow}, {Blue, Green}, {Red, Red}};
+  const Move moves[5] = {{1, Up}, {2, Right}, {4, Up}, {1, Up}, {2, Up}};
+  for (int k = 0; k < ReplaySlots; ++k) {
+    r.sequence[2 * k] = k < 5 ? colours[k][0] : Yellow;
+    r.sequence[2 * k + 1] = k < 5 ? colours[k][1] : Green;
+    if (k < 5) r.moveX[k] = moves[k].x, r.moveRotation[k] = moves[k].r;
+  }
+  return r;
+}
+
+std::string writeReplayFile(const TempFolder& folder, const std::string& name, const ReplayRecord& record) {
+  const ReplayBytes bytes = writeReplay(record);
+  return folder.write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(CliReplay, ListsEveryMoveWithItsChainAndTheFinalBoard) {
+  TempFolder folder;
+  const std::string file = writeReplayFile(folder, "game.rep", twoChainReplay());
+  const CliRun run = folder.run("replay " + file);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, file +
+                         "\nリプレイをロードしました.\n"
+                         "move column rotation chain chain_score total_score\n"
+                         "   1      1        0     0           0           0\n"
+                         "   2      2        1     0           0           0\n"
+                         "   3      4        0     0           0           0\n"
+                         "   4      1        0     0           0           0\n"
+                         "   5      2        0     2         360         360\n"
+                         "final board:\n" +
+                         emptyRows(13) + "G..Y..\n");
+}
+
+TEST(CliReplay, ABadFileGetsTheWindowsMessageAndFails) {
+  TempFolder folder;
+  ReplayRecord outOfRange = twoChainReplay();
+  outOfRange.moveX[2] = 7;
+  for (const std::string& file :
+       {folder.write("short.rep", "abc"), writeReplayFile(folder, "range.rep", outOfRange),
+        (folder.path() / "missing.rep").string()}) {
+    SCOPED_TRACE(file);
+    GameState game;
+    const std::string windowMessage = captureConsole([&] { EXPECT_FALSE(loadReplay(game, file)); });
+    const CliRun run = folder.run("replay " + file);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.out, windowMessage);
+    EXPECT_FALSE(windowMessage.empty());
+  }
+}
+
+// The number of move lines of a replay listing: those between the header and the final board.
+int moveLines(const std::string& listing) {
+  const auto header = listing.find("move column rotation");
+  const auto board = listing.find("final board:");
+  if (header == std::string::npos || board == std::string::npos) return -1;
+  const auto lines = std::count(listing.begin() + header, listing.begin() + board, '\n');
+  return static_cast<int>(lines) - 1;
+}
+
+TEST(CliSelfplay, SameSeedSameSummaryAndReplaysThatLoad) {
+  TempFolder folder;
+  const std::string args = "selfplay --ai 1 --games 3 --seed 42 --moves 40 --csv " +
+                           (folder.path() / "games.csv").string() + " --save-replays " +
+                           (folder.path() / "replays").string();
+  const CliRun first = folder.run(args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const std::string csv = readWholeFile(folder.path() / "games.csv");
+  const CliRun second = folder.run(args);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(withoutTimings(first.out), withoutTimings(second.out));
+  EXPECT_NE(first.out.find("games: 3 (seed 42, at most 40 moves)\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("decision time: median "), std::string::npos) << first.out;
+  EXPECT_EQ(first.err, "");  // no progress when standard error is not a terminal
+
+  // One CSV row per game; each saved replay rebuilds the game's number of moves.
+  std::istringstream rows(csv);
+  std::string row;
+  std::getline(rows, row);
+  EXPECT_EQ(row.rfind("game,moves,total_score,", 0), 0u) << row;
+  for (int game = 1; game <= 3; ++game) {
+    ASSERT_TRUE(std::getline(rows, row)) << csv;
+    const int moves = std::stoi(row.substr(row.find(',') + 1));
+    char name[32];
+    std::snprintf(name, sizeof name, "seed42-game%04d.rep", game);
+    const CliRun replay = folder.run("replay " + (folder.path() / "replays" / name).string());
+    EXPECT_EQ(replay.exitCode, 0) << replay.out;
+    EXPECT_EQ(moveLines(replay.out), moves) << replay.out;
+  }
+  EXPECT_FALSE(std::getline(rows, row));
+}
+
+TEST(CliSelfplay, RejectsMissingAndBadOptions) {
+  TempFolder folder;
+  for (const char* args : {"selfplay --ai 1 --games 2", "selfplay --ai 9 --games 2 --seed 1",
+                           "selfplay --ai 1 --games 0 --seed 1", "selfplay --ai 1 --games 2 --seed 1 --moves",
+                           "selfplay --ai 1 --games 2 --seed 1 --moves 200 --save-replays x"}) {
+    SCOPED_TRACE(args);
+    const CliRun run = folder.run(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST(CliBench, PrintsOneStableSignatureLine) {
+  TempFolder folder;
+  const CliRun first = folder.run("bench");
+  const CliRun second = folder.run("bench");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  static const std::regex line(
+      "bench: signature ([0-9a-f]{16}) \\(42 runs: 7 AIs on 6 positions\\), total [0-9]+ ms\n");
+  std::smatch a, b;
+  ASSERT_TRUE(std::regex_match(first.out, a, line)) << first.out;
+  ASSERT_TRUE(std::regex_match(second.out, b, line)) << second.out;
+  EXPECT_EQ(a[1], b[1]);
+}
+
+}  // namespace

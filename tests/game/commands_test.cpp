@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "board/console.h"
+#include "game_fixture.h"
+#include "support/board_text.h"
+
+namespace {
+
+// Runs the body with the console captured, returning what was printed.
+std::string consoleOutputOf(const std::function<void()>& body) {
+  FILE* previous = consoleStream();
+  FILE* capture = std::tmpfile();
+  setConsoleStream(capture);
+  body();
+  setConsoleStream(previous);
+  std::string text;
+  std::rewind(capture);
+  for (int c; (c = std::fgetc(capture)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fclose(capture);
+  return text;
+}
+
+// A game halfway through the first wait of a two-step chain.
+GameState gameInVanishWait() {
+  GameState g;
+  newGame(g);
+  armTwoStepChain(g);
+  playFrame(g, pressing({Key::DownArrow}));
+  playIdleFrames(g, 5);
+  return g;
+}
+
+// Runs the body in a fresh temporary working directory.
+void inTemporaryDirectory(const std::function<void()>& body) {
+  const auto previous = std::filesystem::current_path();
+  const auto dir = std::filesystem::temp_directory_path() / ("game_tests_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  body();
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+TEST(Commands, PairCommandsDoNothingWhileAChainPlays) {
+  const int keys[] = {Key::DownArrow, Key::RightArrow, Key::LeftArrow, Key::Z,
+                      Key::X,         Key::C,          Key::F,         Key::D};
+  const GameState start = gameInVanishWait();
+  for (int key : keys) {
+    GameState pressed = start;
+    GameState idle = start;
+    const std::string printed = consoleOutputOf([&] { playFrame(pressed, pressing({key})); });
+    playFrame(idle, InputState{});
+    EXPECT_EQ(printed, "") << "key " << key;
+    EXPECT_EQ(pressed.board, idle.board) << "key " << key;
+    EXPECT_EQ(pressed.pairX, idle.pairX) << "key " << key;
+    EXPECT_EQ(pressed.pairRotation, idle.pairRotation) << "key " << key;
+    EXPECT_EQ(pressed.moveIndex, idle.moveIndex) << "key " << key;
+    EXPECT_EQ(pressed.stepState, idle.stepState) << "key " << key;
+    EXPECT_EQ(pressed.stepTimer, idle.stepTimer) << "key " << key;
+  }
+  GameState clicked = start;
+  InputState mouse;
+  mouse.mouseLeftFrames = 1;
+  playFrame(clicked, mouse);
+  GameState idle = start;
+  playFrame(idle, InputState{});
+  EXPECT_EQ(clicked.board, idle.board);
+  EXPECT_EQ(clicked.sequence, idle.sequence);
+  EXPECT_EQ(clicked.editColor, idle.editColor);
+}
+
+TEST(Commands, EveryStateCommandsWorkWhileAChainPlays) {
+  struct Case {
+    const char* name;
+    int key;
+    std::function<bool(const GameState&)> holds;
+  };
+  const Case cases[] = {
+      {"edit colour 3", Key::Num3, [](const GameState& g) { return g.editColor == Yellow; }},
+      {"keypad 5 picks garbage", Key::Pad5, [](const GameState& g) { return g.editColor == Garbage; }},
+      {"initialise", Key::T,
+       [](const GameState& g) {
+         return g.stepState == Control && blobCount(g.board) == 0 && g.chainCount == 0;
+       }},
+      {"retry", Key::R,
+       [](const GameState& g) {
+         return g.stepState == Control && blobCount(g.board) == 0 && g.moveIndex == 0;
+       }},
+      {"help", Key::F1, [](const GameState& g) { return g.helpVisible; }},
+      {"undo", Key::UpArrow, [](const GameState& g) { return g.stepState == Control; }},
+      {"keypad plus", Key::PadPlus, [](const GameState& g) { return g.nextCount == 3; }},
+      {"minus", Key::Minus, [](const GameState& g) { return g.nextCount == 1; }},
+      {"keypad minus", Key::PadMinus, [](const GameState& g) { return g.nextCount == 1; }},
+  };
+  const GameState start = gameInVanishWait();
+  for (const Case& c : cases) {
+    GameState g = start;
+    playFrame(g, pressing({c.key}));
+    EXPECT_TRUE(c.holds(g)) << c.name;
+  }
+}
+
+TEST(Commands, SaveWorksWhileAChainPlays) {
+  GameState g = gameInVanishWait();
+  inTemporaryDirectory([&] {
+    consoleOutputOf([&] { playFrame(g, pressing({Key::S})); });
+    EXPECT_TRUE(std::filesystem::exists("replay/0000.rep"));
+  });
+}
+
+TEST(Commands, LastEditColourKeyTestedWins) {
+  struct Case {
+    std::initializer_list<int> keys;
+    CellCode color;
+  };
+  const Case cases[] = {
+      {{Key::Num1, Key::Num5}, Garbage},
+      {{Key::Pad5, Key::Num1}, Garbage},
+      {{Key::Num0, Key::Pad1}, Red},
+      {{Key::Num4, Key::Num2}, Green},
+      {{Key::Pad0}, Empty},
+  };
+  for (const Case& c : cases) {
+    GameState g;
+    newGame(g);
+    g.editColor = Blue;
+    playFrame(g, pressing(c.keys));
+    EXPECT_EQ(g.editColor, c.color);
+  }
+}
+
+TEST(Commands, NextCountStopsAtZeroAndHasNoTop) {
+  GameState g;
+  newGame(g);
+  for (int i = 0; i < 3; ++i) playFrame(g, pressing({Key::Minus}));
+  EXPECT_EQ(g.nextCount, 0);
+  for (int i = 0; i < 40; ++i) playFrame(g, pressing({Key::PadPlus}));
+  EXPECT_EQ(g.nextCount, 40);
+}
+
+TEST(Commands, HeldKeyActsOnce) {
+  GameState g;
+  newGame(g);
+  InputState in;
+  for (int frames = 1; frames <= 30; ++frames) {
+    in.keyFrames[Key::RightArrow] = frames;
+    playFrame(g, in);
+  }
+  EXPECT_EQ(g.pairX, 4);
+}
+
+TEST(Commands, KeysOnOneFrameRunInTableOrder) {
+  GameState g;
+  newGame(g);
+  setPair(g, 0, Red, Blue);
+  // The drop settles first, then the next pair moves right.
+  playFrame(g, pressing({Key::RightArrow, Key::DownArrow}));
+  EXPECT_EQ(g.moveIndex, 1);
+  EXPECT_EQ(g.board, boardFromRows({"..B...", "..R..."}));
+  EXPECT_EQ(g.pairX, 4);
+}
+
+TEST(Commands, SettingsSurviveInitialiseAndRetry) {
+  GameState g;
+  newGame(g);
+  playFrame(g, pressing({Key::Num4, Key::F1, Key::PadPlus}));
+  for (int key : {Key::T, Key::R}) {
+    playFrame(g, pressing({key}));
+    EXPECT_EQ(g.editColor, Green);
+    EXPECT_TRUE(g.helpVisible);
+    EXPECT_EQ(g.nextCount, 3);
+  }
+}

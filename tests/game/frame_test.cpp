@@ -1,0 +1,109 @@
+// Whole frames through the program's own loop on the offscreen kit: keys go in as the
+// window would deliver them, one press per frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "board/console.h"
+#include "frontend/draw.h"
+#include "frontend/frame_update.h"
+#include "frontend/main_loop.h"
+#include "frontend/mouse.h"
+#include "game_fixture.h"
+#include "kit/kit.h"
+
+namespace {
+
+class FrameLoop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(kit::startOffscreen(), 0); }
+  static void TearDownTestSuite() { kit::shutdown(); }
+
+  void SetUp() override {
+    theInput() = InputState{};
+    theAiSelector().selectedAi = 3;  // the random AI: quick and always a legal placement
+    newGame(theGame(), 11);
+  }
+
+  static void frame() { ASSERT_TRUE(runFrame(FrameSteps{frameUpdate, drawFrame})); }
+
+  // Holds the keys down for one frame and lets them go on the next.
+  static void tap(std::initializer_list<int> keys) {
+    for (int k : keys) kit::scriptKey(k, true);
+    frame();
+    for (int k : keys) kit::scriptKey(k, false);
+    frame();
+  }
+
+  // Frames from the drop until the pair has settled.
+  static int dropAndCountFrames() {
+    kit::scriptKey(Key::DownArrow, true);
+    frame();
+    kit::scriptKey(Key::DownArrow, false);
+    int frames = 0;
+    while (theGame().stepState != Control && frames < 1000) {
+      frame();
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+TEST_F(FrameLoop, AGamePlayedWithKeys) {
+  GameState& g = theGame();
+  setPair(g, 0, Red, Red);
+  setPair(g, 1, Red, Red);
+
+  tap({Key::LeftArrow});
+  tap({Key::LeftArrow});
+  ASSERT_EQ(dropAndCountFrames(), 0);  // nothing fires: settled in the drop's frame
+  EXPECT_EQ(g.moveIndex, 1);
+
+  tap({Key::LeftArrow});
+  tap({Key::LeftArrow});
+  ASSERT_EQ(dropAndCountFrames(), 40);  // vanish on F + 20, fall and settle on F + 40
+  EXPECT_EQ(g.totalScore, 40);
+  EXPECT_EQ(g.moveIndex, 2);
+
+  tap({Key::UpArrow});
+  EXPECT_EQ(g.moveIndex, 1);
+  EXPECT_EQ(g.totalScore, 0);
+  tap({Key::F});
+  EXPECT_EQ(g.moveIndex, 2);
+  EXPECT_EQ(g.totalScore, 40);
+
+  // The rest of the game is placed by the AI and dropped by hand.
+  FILE* previous = consoleStream();
+  FILE* capture = std::tmpfile();
+  setConsoleStream(capture);
+  for (int m = 2; m < 40; ++m) {
+    tap({Key::C});
+    EXPECT_TRUE(isValidPlacement(Move{g.pairX, g.pairRotation})) << "move " << m;
+    dropAndCountFrames();
+  }
+  setConsoleStream(previous);
+  std::rewind(capture);
+  char line[128] = {};
+  const bool printed = std::fgets(line, sizeof line, capture) != nullptr;
+  std::fclose(capture);
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(std::string(line).rfind("> 計算開始", 0), 0u) << line;
+  EXPECT_EQ(g.moveIndex, 40);
+  EXPECT_EQ(g.redoLimit, 40);
+}
+
+TEST_F(FrameLoop, KeypadKeysAndHelpInOneFrame) {
+  GameState& g = theGame();
+  g.nextCount = 2;
+  g.helpVisible = false;
+  tap({Key::Pad5, Key::Num1, Key::PadPlus, Key::F1});
+  EXPECT_EQ(g.editColor, Garbage);
+  EXPECT_EQ(g.nextCount, 3);
+  EXPECT_TRUE(g.helpVisible);
+  tap({Key::F1, Key::PadMinus});
+  EXPECT_FALSE(g.helpVisible);
+  EXPECT_EQ(g.nextCount, 2);
+}
+
+}  // namespace

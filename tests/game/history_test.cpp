@@ -1,0 +1,187 @@
+#include "game/history.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game_fixture.h"
+#include "support/board_text.h"
+
+namespace {
+
+// Three pairs that can never fire, dropped at three different places.
+void dropThreeQuietPairs(GameState& g) {
+  setPair(g, 0, Red, Blue);
+  setPair(g, 1, Yellow, Green);
+  setPair(g, 2, Red, Blue);
+  steerTo(g, 1, Up);
+  dropAndSettle(g);
+  steerTo(g, 4, Right);
+  dropAndSettle(g);
+  steerTo(g, 6, Down);
+  dropAndSettle(g);
+}
+
+const InputState undoKey = pressing({Key::UpArrow});
+const InputState redoKey = pressing({Key::F});
+
+}  // namespace
+
+TEST(History, UndoAndRedoStepThroughSnapshots) {
+  GameState g;
+  newGame(g);
+  dropThreeQuietPairs(g);
+  ASSERT_EQ(g.moveIndex, 3);
+
+  playFrame(g, undoKey);
+  playFrame(g, undoKey);
+  EXPECT_EQ(g.moveIndex, 1);
+  EXPECT_EQ(g.redoLimit, 3);
+  EXPECT_EQ(blobCount(g.board), 2);
+  EXPECT_EQ(g.pairX, 4);  // pair 1 stands where it was dropped
+  EXPECT_EQ(g.pairRotation, Right);
+
+  playFrame(g, redoKey);
+  EXPECT_EQ(g.moveIndex, 2);
+  EXPECT_EQ(blobCount(g.board), 4);
+  EXPECT_EQ(g.pairX, 6);
+  EXPECT_EQ(g.pairRotation, Down);
+}
+
+TEST(History, NewMoveAfterUndoCutsOffRedo) {
+  GameState g;
+  newGame(g);
+  dropThreeQuietPairs(g);
+  playFrame(g, undoKey);
+  playFrame(g, undoKey);
+  steerTo(g, 2, Up);
+  dropAndSettle(g);
+  EXPECT_EQ(g.moveIndex, 2);
+  EXPECT_EQ(g.redoLimit, 2);
+
+  const Board settled = g.board;
+  playFrame(g, redoKey);
+  EXPECT_EQ(g.moveIndex, 2);
+  EXPECT_EQ(g.board, settled);
+}
+
+TEST(History, UndoAbandonsAPlayingChain) {
+  struct Case {
+    const char* name;
+    int quietMovesFirst;
+  };
+  for (const Case& c : {Case{"at move index 0", 0}, Case{"at move index 2", 2}}) {
+    GameState g;
+    newGame(g);
+    // Quiet pairs on the right, out of the chain's way.
+    for (int m = 0; m < c.quietMovesFirst; ++m) {
+      setPair(g, m, Yellow, Green);
+      steerTo(g, 5 + m, Up);
+      dropAndSettle(g);
+    }
+    const int m = g.moveIndex;
+    Board withChain = g.board;
+    for (int y = 1; y <= 3; ++y) {
+      withChain.at(1, y) = Blue;
+      withChain.at(2, y) = Red;
+    }
+    setBoard(g, withChain);
+    setPair(g, m, Red, Blue);
+    steerTo(g, 2, Up);
+    playFrame(g, pressing({Key::DownArrow}));
+    playIdleFrames(g, 25);  // into the first fall wait
+    ASSERT_EQ(g.stepState, FallWait) << c.name;
+    const Board midChain = g.board;
+
+    playFrame(g, undoKey);
+    EXPECT_EQ(g.stepState, Control) << c.name;
+    if (m == 0) {
+      EXPECT_EQ(g.moveIndex, 0) << c.name;
+      EXPECT_EQ(g.board, midChain) << c.name;
+    } else {
+      EXPECT_EQ(g.moveIndex, m - 1) << c.name;
+      EXPECT_EQ(g.board, g.historyBoard[m - 1]) << c.name;
+      EXPECT_EQ(blobCount(g.board), 2 * (m - 1)) << c.name;
+      EXPECT_EQ(g.pairX, g.historyX[m - 1]) << c.name;
+    }
+    playIdleFrames(g, 100);  // the chain does not resume and scores nothing
+    EXPECT_EQ(g.stepState, Control) << c.name;
+    EXPECT_EQ(g.totalScore, 0) << c.name;
+  }
+}
+
+TEST(History, RetryThenRedoReplaysTheEarlierGame) {
+  GameState g;
+  newGame(g);
+  // Two red pairs stacked in column 1 fire on the second move.
+  setPair(g, 0, Red, Red);
+  setPair(g, 1, Red, Red);
+  setPair(g, 2, Blue, Yellow);
+  setPair(g, 3, Green, Blue);
+  setPair(g, 4, Yellow, Green);
+  const std::vector<std::pair<int, Rotation>> moves{{1, Up}, {1, Up}, {2, Right}, {5, Up}, {6, Down}};
+  std::vector<Board> boards{g.board};
+  std::vector<int> totals{0};
+  for (auto [x, r] : moves) {
+    steerTo(g, x, r);
+    dropAndSettle(g);
+    boards.push_back(g.board);
+    totals.push_back(g.totalScore);
+  }
+  ASSERT_EQ(totals[2], 40);
+
+  playFrame(g, pressing({Key::R}));
+  EXPECT_EQ(g.moveIndex, 0);
+  EXPECT_EQ(g.totalScore, 0);
+  EXPECT_EQ(blobCount(g.board), 0);
+  EXPECT_EQ(g.redoLimit, 5);
+
+  for (int i = 1; i <= 5; ++i) {
+    playFrame(g, redoKey);
+    EXPECT_EQ(g.moveIndex, i);
+    EXPECT_EQ(g.board, boards[i]) << "redo " << i;
+    EXPECT_EQ(g.totalScore, totals[i]) << "redo " << i;
+  }
+  playFrame(g, redoKey);
+  EXPECT_EQ(g.moveIndex, 5);
+}
+
+TEST(History, InitialiseLeavesNothingToUndoOrRedo) {
+  GameState g;
+  newGame(g);
+  dropThreeQuietPairs(g);
+  playFrame(g, undoKey);
+  playFrame(g, pressing({Key::T}));
+  EXPECT_EQ(g.redoLimit, 0);
+  playFrame(g, redoKey);
+  playFrame(g, undoKey);
+  EXPECT_EQ(g.moveIndex, 0);
+  EXPECT_EQ(blobCount(g.board), 0);
+}
+
+// Play never ends, so the history has to keep up well past its first 1024 entries.
+TEST(History, AGameOf1500DropsKeepsEverySnapshot) {
+  GameState g;
+  newGame(g, 7);
+  for (int m = 0; m < 1500; ++m) {
+    steerTo(g, 1 + (m * 5) % 6, static_cast<Rotation>(m % 4));
+    dropAndSettle(g);
+  }
+  ASSERT_EQ(g.moveIndex, 1500);
+  EXPECT_EQ(g.redoLimit, 1500);
+  EXPECT_EQ(g.historyBoard[1500], g.board);
+  EXPECT_EQ(g.historyTotalScore[1500], g.totalScore);
+
+  const Board last = g.board;
+  const int lastTotal = g.totalScore;
+  const Board at1200 = g.historyBoard[1200];
+  for (int i = 0; i < 1500; ++i) undoMove(g);
+  EXPECT_EQ(g.moveIndex, 0);
+  EXPECT_EQ(blobCount(g.board), 0);
+  for (int i = 0; i < 1200; ++i) redoMove(g);
+  EXPECT_EQ(g.board, at1200);
+  for (int i = 0; i < 400; ++i) redoMove(g);
+  EXPECT_EQ(g.moveIndex, 1500);
+  EXPECT_EQ(g.board, last);
+  EXPECT_EQ(g.totalScore, lastTotal);
+}

@@ -1,0 +1,124 @@
+// The shipped AIs against their straightforward references: the same console lines and the
+// same move on every generated position, and the same searches and evaluations underneath.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ai/ais.h"
+#include "ai/max_fire_search.h"
+#include "ai/registry.h"
+#include "ai/search_ai.h"
+#include "ai/simple_ai.h"
+#include "board/console.h"
+#include "reference_ais.h"
+#include "reference_positions.h"
+
+namespace {
+// Sanitizer builds run a tenth of the positions.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Scale = 1;
+#else
+constexpr int Scale = 10;
+#endif
+
+// What an AI printed and returned.
+struct Decision {
+  std::string text;
+  Move move;
+};
+
+Decision decide(AiFunction ai, const reference::Position& p) {
+  char* data = nullptr;
+  std::size_t size = 0;
+  FILE* stream = open_memstream(&data, &size);
+  FILE* previous = consoleStream();
+  setConsoleStream(stream);
+  const Move move = ai(p.board, p.next);
+  setConsoleStream(previous);
+  std::fclose(stream);
+  std::string text(data, size);
+  std::free(data);
+  // The search AI's "print : N" counts its own runs; the two versions keep separate counters.
+  if (text.rfind("print : ", 0) == 0) text.replace(0, text.find('\n'), "print : #");
+  return {text, move};
+}
+
+std::string describe(const reference::Position& p) {
+  std::string s = p.kind + "\n";
+  for (int y = 14; y >= 1; --y) {
+    for (int x = 1; x <= 6; ++x) s += static_cast<char>('0' + p.board.at(x, y));
+    s += '\n';
+  }
+  for (int k = 0; k < 3; ++k) s += std::to_string(p.next[2 * k]) + std::to_string(p.next[2 * k + 1]) + " ";
+  return s;
+}
+
+std::vector<reference::Position> positions(int games, int odd) {
+  std::vector<reference::Position> all = reference::gamePositions(7, games, 60, 3);
+  const std::vector<reference::Position> more = reference::oddPositions(11, odd);
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
+struct NamedAi {
+  const char* name;
+  AiFunction shipped;
+  AiFunction reference;
+};
+
+const NamedAi SearchingAis[] = {
+    {"search", AiSearch, reference::AiSearch},
+    {"max fire", AiMaxFire, reference::AiMaxFire},
+    {"max fire ahead", AiMaxFireAhead, reference::AiMaxFireAhead},
+    {"simple", AiSimple, reference::AiSimple},
+    {"debug", AiDebug, reference::AiDebug},
+};
+}  // namespace
+
+TEST(Equivalence, EveryAiPrintsAndAnswersLikeItsReference) {
+  for (const reference::Position& p : positions(Scale, 7 * Scale)) {
+    for (const NamedAi& ai : SearchingAis) {
+      const Decision shipped = decide(ai.shipped, p);
+      const Decision expected = decide(ai.reference, p);
+      ASSERT_EQ(shipped.text, expected.text) << ai.name << " on " << describe(p);
+      ASSERT_EQ(shipped.move, expected.move) << ai.name << " on " << describe(p);
+    }
+  }
+}
+
+// One pair shallower the searches are twenty times cheaper, so many more positions fit; the
+// search AI's whole candidate list is compared, not only the five it prints.
+TEST(Equivalence, SearchesOnePairDeepFindTheSameOnManyPositions) {
+  for (const reference::Position& p : positions(6 * Scale, 70 * Scale)) {
+    std::vector<SearchCandidate> candidates;
+    SearchNode(searchGridFromBoard(p.board), searchPairsFromSequence(p.next), 0, 1, NoMove, candidates);
+    const std::vector<SearchCandidate> expected = reference::searchCandidates(p.board, p.next, 1);
+    ASSERT_EQ(candidates.size(), expected.size()) << describe(p);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      ASSERT_EQ(candidates[i].value, expected[i].value) << i << " " << describe(p);
+      ASSERT_EQ(candidates[i].x, expected[i].x) << i << " " << describe(p);
+      ASSERT_EQ(candidates[i].r, expected[i].r) << i << " " << describe(p);
+    }
+
+    SimpleSearchRecord simple;
+    SearchSimple(p.board, p.next, 0, 1, simple);
+    const SimpleSearchRecord simpleExpected = reference::simpleSearch(p.board, p.next, 1);
+    ASSERT_EQ(simple.bestValue, simpleExpected.bestValue) << describe(p);
+    ASSERT_EQ(simple.bestFirstMove, simpleExpected.bestFirstMove) << describe(p);
+    ASSERT_EQ(simple.bestBoard, simpleExpected.bestBoard) << describe(p);
+
+    FireSearchRecord fire;
+    SearchFires(p.board, p.next, 0, 1, fire);
+    const FireSearchRecord fireExpected = reference::fireSearch(p.board, p.next, 1);
+    ASSERT_EQ(fire.bestScore, fireExpected.bestScore) << describe(p);
+    ASSERT_EQ(fire.bestFirstMove, fireExpected.bestFirstMove) << describe(p);
+    ASSERT_EQ(fire.bestBoard, fireExpected.bestBoard) << describe(p);
+
+    Board board = p.board;
+    ASSERT_EQ(EvaluateSimple(board), reference::evaluateSimple(p.board)) << describe(p);
+    SearchGrid grid = searchGridFromBoard(p.board);
+    ASSERT_EQ(SearchEvaluate(grid), reference::searchEvaluate(p.board)) << describe(p);
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Straightforward versions of the searching AIs, written step by step as the algorithms read,
+// kept as the yardstick for the fast versions that ship: same console lines, same results.
+#include <optional>
+#include <vector>
+
+#include "ai/max_fire_search.h"
+#include "ai/search_ai.h"
+#include "ai/simple_ai.h"
+#include "board/board.h"
+#include "game/sequence.h"
+
+namespace reference {
+Move AiSearch(Board board, NextSequence next);        // 0
+Move AiMaxFire(Board board, NextSequence next);       // 1
+Move AiMaxFireAhead(Board board, NextSequence next);  // 2
+Move AiSimple(Board board, NextSequence next);        // 4
+Move AiDebug(Board board, NextSequence next);         // 6
+
+// The searches behind them, to any depth: the search AI's candidate list in the order found,
+// the records of the simple AI's and the fire-ahead AI's searches, and the two evaluations.
+std::vector<SearchCandidate> searchCandidates(const Board& board, const NextSequence& next, int maxDepth);
+std::optional<int> searchEvaluate(const Board& board);
+SimpleSearchRecord simpleSearch(const Board& board, const NextSequence& next, int maxDepth);
+int evaluateSimple(const Board& board);
+FireSearchRecord fireSearch(const Board& board, const NextSequence& next, int maxDepth);
+}  // namespace reference

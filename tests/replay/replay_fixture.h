@@ -1,0 +1,116 @@
+#pragma once
+// Shared by the replay tests: a fresh working directory per test, the console captured in
+// memory, whole-game comparison, and live play through the turn functions.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/console.h"
+#include "game/game_state.h"
+#include "game/turn.h"
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousDir_ = std::filesystem::current_path();
+    char pattern[] = "/tmp/replay-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    workDir_ = pattern;
+    std::filesystem::current_path(workDir_);
+    console_ = open_memstream(&consoleText_, &consoleSize_);
+    setConsoleStream(console_);
+  }
+
+  void TearDown() override {
+    setConsoleStream(nullptr);
+    fclose(console_);
+    free(consoleText_);
+    std::filesystem::current_path(previousDir_);
+    std::filesystem::permissions(workDir_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::remove_all(workDir_);
+  }
+
+  // Everything printed since the last call.
+  std::string takeConsole() {
+    fflush(console_);
+    std::string text(consoleText_ + consoleTaken_, consoleSize_ - consoleTaken_);
+    consoleTaken_ = consoleSize_;
+    return text;
+  }
+
+  std::filesystem::path workDir_;
+
+ private:
+  std::filesystem::path previousDir_;
+  FILE* console_ = nullptr;
+  char* consoleText_ = nullptr;
+  size_t consoleSize_ = 0;
+  size_t consoleTaken_ = 0;
+};
+
+inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Field by field, naming the first field that differs.
+inline ::testing::AssertionResult sameGame(const GameState& a, const GameState& b) {
+#define SAME_FIELD(f) \
+  if (!(a.f == b.f)) return ::testing::AssertionFailure() << "field " #f " differs";
+  SAME_FIELD(board)
+  SAME_FIELD(sequence)
+  SAME_FIELD(pairX)
+  SAME_FIELD(pairY)
+  SAME_FIELD(pairRotation)
+  SAME_FIELD(moveIndex)
+  SAME_FIELD(redoLimit)
+  SAME_FIELD(stepState)
+  SAME_FIELD(stepTimer)
+  SAME_FIELD(chainCount)
+  SAME_FIELD(chainScore)
+  SAME_FIELD(totalScore)
+  SAME_FIELD(previewBoard)
+  SAME_FIELD(previewChainCount)
+  SAME_FIELD(previewScore)
+  SAME_FIELD(editColor)
+  SAME_FIELD(helpVisible)
+  SAME_FIELD(nextCount)
+  SAME_FIELD(historyX)
+  SAME_FIELD(historyRotation)
+  SAME_FIELD(historyBoard)
+  SAME_FIELD(historyTotalScore)
+  SAME_FIELD(aiNameList)
+#undef SAME_FIELD
+  return ::testing::AssertionSuccess();
+}
+
+// A reproducible new game.
+inline void startSeededGame(GameState& g, unsigned seed) {
+  std::mt19937 engine(seed);
+  initialiseGame(g, [&] { return static_cast<std::uint32_t>(engine()); });
+}
+
+// Drops the current pair at `move` and plays its chain out as the frames would.
+inline void playLive(GameState& g, Move move) {
+  g.pairX = move.x;
+  g.pairRotation = move.r;
+  dropPair(g);
+  while (g.stepState != Control) {
+    g.stepTimer = 0;
+    advanceChain(g);
+  }
+}

@@ -1,0 +1,262 @@
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "board/chain.h"
+#include "game/history.h"
+#include "kit/kit.h"
+#include "replay/replay_format.h"
+#include "replay/replay_io.h"
+#include "replay_fixture.h"
+#include "support/board_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int columnHeight(const Board& b, int x) {
+  int h = 0;
+  while (h < 14 && b.at(x, h + 1) != Empty) ++h;
+  return h;
+}
+
+int tallestColumn(const Board& b) {
+  int tallest = 0;
+  for (int x = 1; x <= 6; ++x) tallest = std::max(tallest, columnHeight(b, x));
+  return tallest;
+}
+
+// A placement that fires if one does, else the one that keeps the well lowest, so that a
+// long game never reaches the cells where a live drop and a rebuilt move differ.
+Move lowPlacement(const GameState& g) {
+  Move best = NoMove;
+  int bestValue = INT_MIN;
+  for (Move m : PlacementTable) {
+    Board copy = g.board;
+    if (!trialPlacement(copy, m, axisColorOf(g.sequence, g.moveIndex), childColorOf(g.sequence, g.moveIndex)))
+      continue;
+    ChainResult result;
+    resolveChain(copy, result);
+    const int value = result.score - 100 * tallestColumn(copy);
+    if (value > bestValue) bestValue = value, best = m;
+  }
+  return best;
+}
+
+ReplayRecord plainRecord(int moveCount) {
+  ReplayRecord r;
+  r.moveCount = moveCount;
+  for (int i = 0; i < 256; ++i) r.sequence[i] = i % 4 + 1;
+  return r;
+}
+
+void saveRecord(const std::string& path, const ReplayRecord& r) {
+  const ReplayBytes bytes = writeReplay(r);
+  writeFile(path, {bytes.begin(), bytes.end()});
+}
+
+// A game stopped in the middle of a chain, with settings that a load keeps.
+void startChainingGame(GameState& g) {
+  startSeededGame(g, 11);
+  g.board = boardFromRows({"RRR..."});
+  g.sequence[0] = Red;
+  g.pairX = 4;
+  dropPair(g);
+  g.nextCount = 5;
+  g.editColor = Green;
+  g.helpVisible = true;
+}
+
+}  // namespace
+
+TEST_F(ReplayTest, ProgramWrittenReplayLoadsBackTheSameGame) {
+  GameState live;
+  startSeededGame(live, 42);
+  int chains = 0;
+  for (int move = 0; move < 127; ++move) {
+    const Move m = lowPlacement(live);
+    ASSERT_NE(m, NoMove) << "move " << move;
+    const int childColumn = m.x + childDx[m.r];
+    ASSERT_LE(std::max(columnHeight(live.board, m.x), columnHeight(live.board, childColumn)), 11)
+        << "the test game grew too tall at move " << move;
+    playLive(live, m);
+    chains += live.historyTotalScore[move + 1] > live.historyTotalScore[move];
+  }
+  ASSERT_GT(chains, 10);  // the round trip covers scoring, not only stacking
+  ASSERT_TRUE(saveReplay(live));
+  takeConsole();
+
+  GameState loaded;
+  startChainingGame(loaded);
+  loaded.nextCount = live.nextCount;
+  loaded.editColor = live.editColor;
+  loaded.helpVisible = live.helpVisible;
+  ASSERT_TRUE(loadReplay(loaded, "./replay/0000.rep"));
+  EXPECT_EQ(takeConsole(), "./replay/0000.rep\nリプレイをロードしました.\n");
+  EXPECT_TRUE(sameGame(loaded, live));
+
+  redoMove(loaded);
+  EXPECT_EQ(loaded.moveIndex, 127);
+  for (int i = 0; i < 127; ++i) undoMove(loaded);
+  EXPECT_EQ(loaded.board, GameState().board);
+  EXPECT_EQ(loaded.totalScore, 0);
+}
+
+TEST_F(ReplayTest, GameOfNoMovesLoadsAsTheSavedStart) {
+  GameState saved;
+  startSeededGame(saved, 8);
+  ASSERT_TRUE(saveReplay(saved));
+  EXPECT_EQ(fileBytes("replay/0000.rep")[0], 0);
+
+  GameState loaded;
+  startChainingGame(loaded);
+  loaded.nextCount = saved.nextCount;
+  loaded.editColor = saved.editColor;
+  loaded.helpVisible = saved.helpVisible;
+  ASSERT_TRUE(loadReplay(loaded, "replay/0000.rep"));
+  EXPECT_TRUE(sameGame(loaded, saved));
+}
+
+TEST_F(ReplayTest, StaleSlotsPastTheCountChangeNothingRebuilt) {
+  ReplayRecord zeros = plainRecord(3);
+  const Move played[] = {{1, Up}, {2, Right}, {6, Down}};
+  for (int k = 0; k < 3; ++k) zeros.moveX[k] = played[k].x, zeros.moveRotation[k] = played[k].r;
+  ReplayRecord stale = zeros;
+  stale.moveX[3] = 5, stale.moveRotation[3] = Right;
+  stale.moveX[4] = 2, stale.moveRotation[4] = Left;
+  stale.moveX[100] = -3, stale.moveRotation[100] = 9;
+  saveRecord("zeros.rep", zeros);
+  saveRecord("stale.rep", stale);
+
+  GameState a, b;
+  ASSERT_TRUE(loadReplay(a, "zeros.rep"));
+  ASSERT_TRUE(loadReplay(b, "stale.rep"));
+  EXPECT_EQ(b.historyX[4], 2);  // kept as saved
+  EXPECT_EQ(b.historyX[100], -3);
+
+  // Redo reaches the slot just past the count: the saved placement, or the spawn for one
+  // that no pair can stand at.
+  undoMove(a), redoMove(a);
+  undoMove(b), redoMove(b);
+  EXPECT_EQ(Move(a.pairX, a.pairRotation), Move(SpawnColumn, Up));
+  EXPECT_EQ(Move(b.pairX, b.pairRotation), Move(5, Right));
+
+  b.pairX = a.pairX, b.pairRotation = a.pairRotation;
+  updatePreview(b);
+  for (int k = 3; k < 128; ++k) b.historyX[k] = a.historyX[k], b.historyRotation[k] = a.historyRotation[k];
+  EXPECT_TRUE(sameGame(a, b));
+}
+
+TEST_F(ReplayTest, RebuildSkipsBlockedMovesAndDropsTheChildAboveAFullColumn) {
+  // Column 1 is stacked to row 12 with three reds at the bottom; move 6 goes Up into it,
+  // move 7 finds its start cell taken, and move 8 fires the reds, lowering column 1.
+  ReplayRecord r = plainRecord(9);
+  const CellCode pairs[9][2] = {{Red, Red},     {Red, Blue},    {Yellow, Green},
+                                {Blue, Yellow}, {Green, Blue},  {Yellow, Green},
+                                {Yellow, Blue}, {Green, Green}, {Green, Red}};
+  for (int k = 0; k < 9; ++k) {
+    r.sequence[2 * k] = pairs[k][0];
+    r.sequence[2 * k + 1] = pairs[k][1];
+    r.moveX[k] = k < 8 ? 1 : 2;
+    r.moveRotation[k] = k < 8 ? Up : Down;
+  }
+  saveRecord("columns.rep", r);
+
+  GameState g;
+  ASSERT_TRUE(loadReplay(g, "columns.rep"));
+  EXPECT_EQ(g.historyBoard[7].at(1, 13), Yellow);
+  EXPECT_EQ(g.historyBoard[7].at(1, 14), Empty);
+  EXPECT_EQ(g.historyBoard[8], g.historyBoard[7]);  // move 7 placed nothing
+  EXPECT_EQ(g.board, boardFromRows({"Y.....", "G.....", "Y.....", "B.....", "G.....", "Y.....", "B.....",
+                                    "G.....", "Y.....", "BG...."}));
+  EXPECT_EQ(g.totalScore, 40);
+  EXPECT_EQ(g.chainCount, 1);
+  EXPECT_EQ(g.chainScore, 40);
+  EXPECT_EQ(g.historyTotalScore[8], 0);
+  EXPECT_EQ(g.historyTotalScore[9], 40);
+  EXPECT_EQ(g.moveIndex, 9);
+  EXPECT_EQ(g.redoLimit, 9);
+}
+
+TEST_F(ReplayTest, LoadingDuringAChainStopsIt) {
+  saveRecord("game.rep", plainRecord(0));
+  GameState g;
+  startChainingGame(g);
+  ASSERT_EQ(g.stepState, VanishWait);
+  ASSERT_TRUE(loadReplay(g, "game.rep"));
+
+  GameState fresh;
+  fresh.nextCount = 5;
+  fresh.editColor = Green;
+  fresh.helpVisible = true;
+  ASSERT_TRUE(loadReplay(fresh, "game.rep"));
+  EXPECT_TRUE(sameGame(g, fresh));
+  EXPECT_EQ(g.stepState, Control);
+  EXPECT_EQ(g.stepTimer, 0);
+}
+
+TEST_F(ReplayTest, BadFilesLeaveTheGameAsItWas) {
+  using Bytes = std::vector<std::uint8_t>;
+  ReplayRecord good = plainRecord(2);
+  good.moveX[0] = 1, good.moveX[1] = 4;
+  const ReplayBytes goodBytes = writeReplay(good);
+  const auto spoiled = [&](std::size_t offset, std::uint8_t value) {
+    Bytes b(goodBytes.begin(), goodBytes.end());
+    b[offset] = value;
+    return b;
+  };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* reasonPart;
+  };
+  const Case cases[] = {
+      {"short", Bytes(goodBytes.begin(), goodBytes.end() - 1), "短すぎます"},
+      {"count", spoiled(0, 0xF0), "手数 -16"},
+      {"colour", spoiled(200, 7), "の色 7"},
+      {"column", spoiled(259, 9), "2手目の列 9"},
+      {"rotation", spoiled(258, 5), "1手目の回転 5"},
+      {"child outside", spoiled(258, Left), "列1、回転3"},
+  };
+
+  GameState g;
+  startChainingGame(g);
+  const GameState before = g;
+  for (const Case& c : cases) {
+    const std::string path = std::string("bad-") + c.name + ".rep";
+    writeFile(path, c.bytes);
+    EXPECT_FALSE(loadReplay(g, path)) << c.name;
+    EXPECT_TRUE(sameGame(g, before)) << c.name;
+    const std::string out = takeConsole();
+    EXPECT_EQ(out.rfind(path + "\nリプレイをロードできませんでした: ", 0), 0u) << out;
+    EXPECT_NE(out.find(c.reasonPart), std::string::npos) << out;
+  }
+
+  EXPECT_FALSE(loadReplay(g, "missing.rep"));
+  EXPECT_EQ(takeConsole(), "オープンに失敗:missing.rep\n");
+  fs::create_directory("folder.rep");
+  EXPECT_FALSE(loadReplay(g, "folder.rep"));
+  EXPECT_NE(takeConsole().find("folder.rep\nリプレイをロードできませんでした: 読み込みに失敗しました"),
+            std::string::npos);
+  EXPECT_TRUE(sameGame(g, before));
+}
+
+TEST_F(ReplayTest, DroppedFileLoadsTheLatestOfADrop) {
+  ASSERT_EQ(kit::startOffscreen(), 0);
+  saveRecord("first.rep", plainRecord(0));
+  ReplayRecord second = plainRecord(1);
+  second.moveX[0] = 2;
+  saveRecord("second.rep", second);
+
+  GameState g;
+  pollDroppedFile(g);
+  EXPECT_EQ(takeConsole(), "");
+  kit::scriptDrop("first.rep");
+  kit::scriptDrop("second.rep");
+  pollDroppedFile(g);
+  EXPECT_EQ(takeConsole(), "second.rep\nリプレイをロードしました.\n");
+  EXPECT_EQ(g.moveIndex, 1);
+  pollDroppedFile(g);  // the rest of the drop was forgotten
+  EXPECT_EQ(takeConsole(), "");
+  kit::shutdown();
+}

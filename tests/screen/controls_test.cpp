@@ -1,0 +1,184 @@
+// The two NEXT buttons and the AI selector: their reaction to the mouse and their pictures.
+#include "screen_fixture.h"
+
+namespace {
+
+using ButtonTest = ScreenTest;
+using SelectorTest = ScreenTest;
+
+struct MouseStep {
+  int mx, my, buttons;
+};
+
+TEST_F(ButtonTest, ClickComesOnTheFirstFrameDownOnTheButtonAlsoWhenDraggedOnto) {
+  struct Step {
+    MouseStep mouse;
+    bool hovered, held, clicked;
+  };
+  // The plus button covers x 298..312, y 120..134; only x 299..312, y 121..134 counts.
+  const Step steps[] = {
+      {{200, 200, 1}, false, false, false},  // press begins elsewhere
+      {{305, 127, 1}, true, true, true},     // dragged onto the button
+      {{306, 128, 1}, true, true, false},    // held: no repeat
+      {{298, 127, 1}, false, false, false},  // border pixel does not count
+      {{312, 134, 1}, true, true, true},     // back on it while still down: clicks again
+      {{312, 134, 0}, true, false, false},   // released
+      {{313, 127, 1}, false, false, false},  // one past the right edge
+      {{299, 121, 1}, true, true, true},     // a new press on the first inner pixel
+      {{299, 120, 0}, false, false, false},
+  };
+  Button& b = nextPlusButton();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.mouse.mx << "," << s.mouse.my << " buttons " << s.mouse.buttons);
+    kit::scriptMouse(s.mouse.mx, s.mouse.my, s.mouse.buttons);
+    updateButton(b);
+    EXPECT_EQ(b.hovered, s.hovered);
+    EXPECT_EQ(b.held, s.held);
+    EXPECT_EQ(b.clicked, s.clicked);
+  }
+}
+
+TEST_F(ButtonTest, PictureShowsStateAndIcon) {
+  struct Case {
+    bool hovered, held;
+    std::uint32_t fill;
+  };
+  const Case cases[] = {{false, false, 0x666666}, {true, false, 0x888888}, {true, true, 0x222222}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hovered " << c.hovered << " held " << c.held);
+    nextMinusButton().hovered = nextPlusButton().hovered = c.hovered;
+    nextMinusButton().held = nextPlusButton().held = c.held;
+    redraw();
+    // Minus at (280, 120), centre (287, 127); plus at (298, 120), centre (305, 127).
+    for (int left : {280, 298}) {
+      EXPECT_EQ(kit::pixel(left, 120), c.fill);
+      EXPECT_EQ(kit::pixel(left + 14, 134), c.fill);
+      EXPECT_EQ(kit::pixel(left + 15, 127), 0x000000u);
+      EXPECT_EQ(kit::pixel(left + 1, 127), c.fill);
+      EXPECT_EQ(kit::pixel(left + 2, 127), 0xAA0000u);  // bar from cx - 5 to cx + 4
+      EXPECT_EQ(kit::pixel(left + 11, 126), 0xAA0000u);
+      EXPECT_EQ(kit::pixel(left + 12, 126), c.fill);
+    }
+    EXPECT_EQ(kit::pixel(287, 123), c.fill);     // minus: no upright
+    EXPECT_EQ(kit::pixel(305, 123), 0xAA0000u);  // plus: upright from cy - 5
+    EXPECT_EQ(kit::pixel(305, 131), 0xAA0000u);
+  }
+}
+
+TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
+  struct Step {
+    MouseStep mouse;
+    bool open;
+    int selectedAi, hoveredItem;
+  };
+  // Head x 281..459, y 251..269 (strict); item i from y 271 + 20i to 291 + 20i.
+  const Step steps[] = {
+      {{300, 260, 1}, true, 0, -1},   // press on the head opens
+      {{300, 260, 1}, true, 0, -1},   // holding does not toggle again
+      {{300, 340, 1}, true, 0, 3},    // dragging onto an item with the same press chooses nothing
+      {{300, 340, 0}, true, 0, 3},    // released
+      {{300, 340, 1}, false, 3, 3},   // a new press on item 3 chooses it and closes
+      {{300, 340, 0}, false, 3, 3},   //
+      {{300, 260, 1}, true, 3, -1},   // open again
+      {{300, 260, 0}, true, 3, -1},   //
+      {{100, 100, 1}, false, 3, -1},  // a press elsewhere closes and keeps the choice
+      {{100, 100, 0}, false, 3, -1},  //
+      {{460, 350, 1}, false, 3, 3},   // a closed list chooses nothing
+      {{460, 350, 0}, false, 3, 3},   //
+      {{459, 269, 1}, true, 3, -1},   // the head's last inner pixel
+      {{459, 269, 0}, true, 3, -1},   //
+      {{280, 291, 1}, false, 0, 0},   // a boundary row belongs to the upper item
+      {{280, 291, 0}, false, 0, 0},   //
+      {{300, 250, 1}, false, 0, -1},  // the head's border row is not the head
+      {{300, 250, 0}, false, 0, -1},  //
+      {{300, 431, 0}, false, 0, 7},   // the last item reaches y 431
+      {{300, 432, 0}, false, 0, -1},  //
+      {{461, 300, 0}, false, 0, -1},  //
+  };
+  AiSelector& s = theAiSelector();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.mouse.mx << "," << step.mouse.my << " buttons "
+                                    << step.mouse.buttons);
+    kit::scriptMouse(step.mouse.mx, step.mouse.my, step.mouse.buttons);
+    updateAiSelector();
+    EXPECT_EQ(s.open, step.open);
+    EXPECT_EQ(s.selectedAi, step.selectedAi);
+    EXPECT_EQ(s.hoveredItem, step.hoveredItem);
+  }
+}
+
+TEST_F(SelectorTest, ItemsFollowTheGameNameList) {
+  kit::scriptMouse(0, 0, 0);
+  updateAiSelector();
+  EXPECT_EQ(theAiSelector().itemCount, 8);
+  EXPECT_EQ(theAiSelector().names.front(), "AItest");
+  EXPECT_EQ(theAiSelector().names.back(), "pm");
+
+  theGame().aiNameList = {"one", "two"};
+  updateAiSelector();
+  EXPECT_EQ(theAiSelector().itemCount, 2);
+  EXPECT_EQ(theAiSelector().names, theGame().aiNameList);
+}
+
+TEST_F(SelectorTest, PictureOfHeadArrowAndOpenList) {
+  AiSelector& s = theAiSelector();
+  kit::scriptMouse(0, 0, 0);
+  updateAiSelector();
+  struct Case {
+    bool open, headHovered;
+    int hoveredItem;
+    std::uint32_t head;
+  };
+  const Case cases[] = {{false, false, -1, 0xAAAAAA},
+                        {false, true, -1, 0xCCCCCC},
+                        {true, true, -1, 0x888888},
+                        {true, false, 2, 0x888888}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "open " << c.open << " head " << c.headHovered << " item "
+                                    << c.hoveredItem);
+    s.open = c.open;
+    s.headHovered = c.headHovered;
+    s.hoveredItem = c.hoveredItem;
+    redraw();
+    EXPECT_EQ(kit::pixel(280, 250), 0x444444u);  // frame
+    EXPECT_EQ(kit::pixel(280, 260), 0x444444u);
+    EXPECT_EQ(kit::pixel(281, 251), c.head);
+    EXPECT_EQ(kit::pixel(441, 268), c.head);
+    EXPECT_EQ(kit::pixel(442, 251), 0x888888u);  // arrow box
+    EXPECT_EQ(kit::pixel(459, 260), 0x444444u);  // arrow box frame
+    EXPECT_EQ(kit::pixel(451, 269), 0x444444u);
+    EXPECT_EQ(kit::pixel(451, 258), 0x000000u);  // the triangle
+    EXPECT_EQ(kit::pixel(443, 258), 0x888888u);
+    for (int i = 0; i < 8; ++i) {
+      const int t = 271 + 20 * i;
+      const std::uint32_t item = !c.open ? 0x000000 : (i == c.hoveredItem ? 0xAAAAAA : 0x888888);
+      EXPECT_EQ(kit::pixel(281, t + 1), item) << "item " << i;
+      EXPECT_EQ(kit::pixel(459, t + 19), item) << "item " << i;
+      // Each open item carries its name.
+      EXPECT_EQ(pixelsOtherThan(285, t + 2, 445, t + 18, item) > 10, c.open) << "item " << i;
+    }
+  }
+  EXPECT_EQ(kit::pixel(300, 431), 0x000000u);
+}
+
+TEST_F(SelectorTest, HeadShowsTheSelectedName) {
+  kit::scriptMouse(0, 0, 0);
+  updateAiSelector();
+  auto headText = [] {
+    std::vector<std::uint32_t> box;
+    for (int y = 252; y < 268; ++y)
+      for (int x = 285; x < 442; ++x) box.push_back(kit::pixel(x, y));
+    return box;
+  };
+  redraw();
+  EXPECT_GT(pixelsOtherThan(285, 252, 442, 268, 0xAAAAAA), 10);
+  const auto first = headText();
+  theAiSelector().selectedAi = 3;
+  redraw();
+  EXPECT_NE(headText(), first);
+  theAiSelector().selectedAi = 0;
+  redraw();
+  EXPECT_EQ(headText(), first);
+}
+
+}  // namespace

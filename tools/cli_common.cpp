@@ -1,0 +1,99 @@
+#include "cli_common.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "ai/registry.h"
+#include "board/console.h"
+
+namespace cli {
+
+bool loadPositionFile(const std::string& path, Position& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot open the position file\n", path.c_str());
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!parsePosition(text.str(), out, error)) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+void printBoard(const Board& board) { consolePrintf("%s", formatBoard(board).c_str()); }
+
+std::optional<long long> parseInteger(std::string_view text, long long min, long long max) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, status] = std::from_chars(text.data(), end, value);
+  if (text.empty() || status != std::errc() || rest != end || value < min || value > max) return std::nullopt;
+  return value;
+}
+
+std::optional<int> parseAiNumber(std::string_view text) {
+  if (const auto n = parseInteger(text, 0, AiCount - 1)) return static_cast<int>(*n);
+  std::fprintf(stderr, "expected an AI number 0..%d, found '%.*s'; the AIs are:\n", AiCount - 1,
+               static_cast<int>(text.size()), text.data());
+  for (int i = 0; i < AiCount; ++i) std::fprintf(stderr, "  %d  %s\n", i, AiName(i));
+  return std::nullopt;
+}
+
+std::string withoutMilliseconds(std::string_view line) {
+  constexpr std::string_view EndLine = "> 計算終了 (";
+  if (line.substr(0, EndLine.size()) != EndLine) return std::string(line);
+  const std::size_t close = line.find(" ms)", EndLine.size());
+  if (close == std::string_view::npos) return std::string(line);
+  return std::string(EndLine) + std::string(line.substr(close + 1));
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+ConsoleCapture::ConsoleCapture() : previous_(consoleStream()), memory_(open_memstream(&data_, &size_)) {
+  if (!memory_) {
+    std::perror("open_memstream");
+    std::exit(ExitFailure);
+  }
+  setConsoleStream(memory_);
+}
+
+ConsoleCapture::~ConsoleCapture() {
+  setConsoleStream(previous_);
+  std::fclose(memory_);
+  std::free(data_);
+}
+
+std::string ConsoleCapture::text() {
+  std::fflush(memory_);
+  return std::string(data_, size_);
+}
+
+ConsoleSilence::ConsoleSilence() : previous_(consoleStream()), sink_(std::fopen("/dev/null", "w")) {
+  if (!sink_) {
+    std::perror("/dev/null");
+    std::exit(ExitFailure);
+  }
+  setConsoleStream(sink_);
+}
+
+ConsoleSilence::~ConsoleSilence() {
+  setConsoleStream(previous_);
+  std::fclose(sink_);
+}
+
+}  // namespace cli

@@ -1,0 +1,68 @@
+#pragma once
+// Helpers shared by the subcommands of tokokupuro-cli.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board.h"
+#include "position/position_file.h"
+
+namespace cli {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailure = 1;  // a bad replay, a file that cannot be written
+inline constexpr int ExitUsage = 2;    // bad arguments or a bad position file
+
+using Args = std::vector<std::string_view>;
+
+// Reads and parses a position file; on failure prints "PATH: line N: ..." on standard error.
+bool loadPositionFile(const std::string& path, Position& out);
+
+// Prints the board on the console as 14 lines of position-file letters, row 14 first.
+void printBoard(const Board& board);
+
+// A whole decimal integer in [min, max], or nothing.
+std::optional<long long> parseInteger(std::string_view text, long long min, long long max);
+
+// An AI number 0..7; otherwise prints the AI list on standard error and gives nothing.
+std::optional<int> parseAiNumber(std::string_view text);
+
+// The runner's end line with its millisecond figure taken out, so that two runs of the same
+// AI on the same input print identical lines.
+std::string withoutMilliseconds(std::string_view line);
+
+// Splits captured console text into lines (without their '\n').
+std::vector<std::string> splitLines(std::string_view text);
+
+// Sends console output to memory while alive; the previous console stream comes back after.
+class ConsoleCapture {
+ public:
+  ConsoleCapture();
+  ~ConsoleCapture();
+  ConsoleCapture(const ConsoleCapture&) = delete;
+  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+  std::string text();
+
+ private:
+  FILE* previous_;
+  FILE* memory_;
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// Sends console output nowhere while alive.
+class ConsoleSilence {
+ public:
+  ConsoleSilence();
+  ~ConsoleSilence();
+  ConsoleSilence(const ConsoleSilence&) = delete;
+  ConsoleSilence& operator=(const ConsoleSilence&) = delete;
+
+ private:
+  FILE* previous_;
+  FILE* sink_;
+};
+
+}  // namespace cli
