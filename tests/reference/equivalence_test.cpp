@@ -14,6 +14,7 @@
 #include "board/console.h"
 #include "reference_ais.h"
 #include "reference_positions.h"
+#include "support/board_text.h"
 
 namespace {
 // Sanitizer builds run a tenth of the positions.
@@ -121,4 +122,14 @@ TEST(Equivalence, SearchesOnePairDeepFindTheSameOnManyPositions) {
     SearchGrid grid = searchGridFromBoard(p.board);
     ASSERT_EQ(SearchEvaluate(grid), reference::searchEvaluate(p.board)) << describe(p);
   }
+}
+
+// Two red groups joined only through row 13: the search AI's simulator counts the one its
+// row-by-row scan meets first (the five of column 3, from row 8) and clears the other with it.
+TEST(Equivalence, GroupsJoinedThroughRowThirteenCountTheOneMetFirst) {
+  const Board board = boardFromRows({"RRR...", "RBR...", "RYR...", "RBR...", "RYR...", "YBR...", "GYB...",
+                                     "YBG...", "GYB...", "YBG...", "GYB...", "YBG...", "GYB..."});
+  SearchGrid grid = searchGridFromBoard(board);
+  EXPECT_EQ(SearchSimulate(grid), 100);
+  EXPECT_EQ(reference::searchSimulate(board), 100);
 }

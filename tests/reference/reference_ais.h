@@ -21,6 +21,7 @@ Move AiDebug(Board board, NextSequence next);         // 6
 // the records of the simple AI's and the fire-ahead AI's searches, and the two evaluations.
 std::vector<SearchCandidate> searchCandidates(const Board& board, const NextSequence& next, int maxDepth);
 std::optional<int> searchEvaluate(const Board& board);
+int searchSimulate(const Board& board);
 SimpleSearchRecord simpleSearch(const Board& board, const NextSequence& next, int maxDepth);
 int evaluateSimple(const Board& board);
 FireSearchRecord fireSearch(const Board& board, const NextSequence& next, int maxDepth);

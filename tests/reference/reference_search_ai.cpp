@@ -211,6 +211,11 @@ std::optional<int> searchEvaluate(const Board& board) {
   return evaluate(g);
 }
 
+int searchSimulate(const Board& board) {
+  Grid g = gridOf(board);
+  return simulate(g);
+}
+
 Move AiSearch(Board board, NextSequence next) {
   Move result{0, 0};
   const Grid g = gridOf(board);
