@@ -7,33 +7,9 @@
 #include "board/board.h"
 #include "board/console.h"
 #include "board/dump.h"
+#include "support/console_capture.h"
 #include "game/sequence.h"
 
-// Points the console at a memory stream while the object lives, then back where it was.
-class ConsoleCapture {
- public:
-  ConsoleCapture() : previous_(consoleStream()), stream_(open_memstream(&data_, &size_)) {
-    setConsoleStream(stream_);
-  }
-  ~ConsoleCapture() {
-    setConsoleStream(previous_);
-    std::fclose(stream_);
-    std::free(data_);
-  }
-  ConsoleCapture(const ConsoleCapture&) = delete;
-  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-  std::string text() {
-    std::fflush(stream_);
-    return std::string(data_, size_);
-  }
-
- private:
-  FILE* previous_;
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  FILE* stream_;
-};
 
 // The console picture of `board`, as dumpBoard prints it.
 inline std::string dumpText(const Board& board) {

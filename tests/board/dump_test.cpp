@@ -2,21 +2,12 @@
 
 #include <string>
 
-#include "board/console.h"
 #include "board/dump.h"
+#include "support/console_capture.h"
 
 namespace {
 std::string dumpToString(const Board& b) {
-  char* data = nullptr;
-  size_t size = 0;
-  FILE* memory = open_memstream(&data, &size);
-  setConsoleStream(memory);
-  dumpBoard(b);
-  setConsoleStream(nullptr);
-  std::fclose(memory);
-  std::string text(data, size);
-  std::free(data);
-  return text;
+  return captureConsole([&] { dumpBoard(b); });
 }
 }  // namespace
 

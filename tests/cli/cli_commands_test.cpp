@@ -10,6 +10,7 @@
 #include "position/position_game.h"
 #include "replay/replay_format.h"
 #include "replay/replay_io.h"
+#include "support/console_capture.h"
 
 namespace {
 
@@ -25,21 +26,6 @@ const std::string ThreeChain =
 std::string emptyRows(int count) {
   std::string text;
   for (int i = 0; i < count; ++i) text += "......\n";
-  return text;
-}
-
-// Console output of `action`, captured in memory.
-template <typename Action>
-std::string captureConsole(Action action) {
-  char* data = nullptr;
-  size_t size = 0;
-  FILE* memory = open_memstream(&data, &size);
-  setConsoleStream(memory);
-  action();
-  setConsoleStream(nullptr);
-  std::fclose(memory);
-  std::string text(data, size);
-  std::free(data);
   return text;
 }
 

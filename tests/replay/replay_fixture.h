@@ -9,13 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "board/console.h"
 #include "game/game_state.h"
 #include "game/turn.h"
+#include "support/console_capture.h"
 
 class ReplayTest : public ::testing::Test {
  protected:
@@ -25,14 +26,11 @@ class ReplayTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     workDir_ = pattern;
     std::filesystem::current_path(workDir_);
-    console_ = open_memstream(&consoleText_, &consoleSize_);
-    setConsoleStream(console_);
+    console_.emplace();
   }
 
   void TearDown() override {
-    setConsoleStream(nullptr);
-    fclose(console_);
-    free(consoleText_);
+    console_.reset();
     std::filesystem::current_path(previousDir_);
     std::filesystem::permissions(workDir_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
@@ -40,21 +38,13 @@ class ReplayTest : public ::testing::Test {
   }
 
   // Everything printed since the last call.
-  std::string takeConsole() {
-    fflush(console_);
-    std::string text(consoleText_ + consoleTaken_, consoleSize_ - consoleTaken_);
-    consoleTaken_ = consoleSize_;
-    return text;
-  }
+  std::string takeConsole() { return console_->take(); }
 
   std::filesystem::path workDir_;
 
  private:
   std::filesystem::path previousDir_;
-  FILE* console_ = nullptr;
-  char* consoleText_ = nullptr;
-  size_t consoleSize_ = 0;
-  size_t consoleTaken_ = 0;
+  std::optional<ConsoleCapture> console_;
 };
 
 inline std::vector<std::uint8_t> fileBytes(const std::string& path) {

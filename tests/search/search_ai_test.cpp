@@ -198,7 +198,7 @@ TEST(SearchNode, CarriesTheFirstPlacementOfThePathDown) {
 
 TEST(AiSearch, PrintsTheGridThePairsAndTheFiveBestAndReturnsTheLastReachedBest) {
   const Board board = garbageColumns({10, 10, 10, 10, 10, 8});
-  CapturedConsole console;
+  ConsoleCapture console;
   const Move move = AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}));
   const std::vector<std::string> lines = linesOf(console.text());
 
@@ -216,7 +216,7 @@ TEST(AiSearch, PrintsTheGridThePairsAndTheFiveBestAndReturnsTheLastReachedBest) 
 TEST(AiSearch, PrintsEveryCandidateWhenFewerThanFive) {
   // Only (6, Up) and (6, Down) survive, both worth 8; below them everything is lost.
   const Board board = garbageColumns({12, 10, 10, 10, 10, 10});
-  CapturedConsole console;
+  ConsoleCapture console;
   const Move move = AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}));
   const std::vector<std::string> lines = linesOf(console.text());
 
@@ -232,7 +232,7 @@ TEST(AiSearch, PrintsEveryCandidateWhenFewerThanFive) {
 
 TEST(AiSearch, ReturnsZeroZeroWithoutRankingWhenEveryPlacementIsLost) {
   const Board board = garbageColumns({12, 10, 10, 10, 10, 12});
-  CapturedConsole console;
+  ConsoleCapture console;
   EXPECT_EQ(AiSearch(board, sequenceOf({{Red, Blue}})), (Move{0, 0}));
   EXPECT_EQ(linesOf(console.text()).size(), 1u + 13 + 3);
 }
@@ -240,7 +240,7 @@ TEST(AiSearch, ReturnsZeroZeroWithoutRankingWhenEveryPlacementIsLost) {
 TEST(AiSearch, CountsItsRunsOnThePrintLine) {
   Board b;
   initBoard(b);
-  CapturedConsole console;
+  ConsoleCapture console;
   const Move first = AiSearch(b, sequenceOf({{Red, Red}, {Blue, Blue}, {Yellow, Yellow}}));
   AiSearch(b, sequenceOf({{Red, Red}, {Blue, Blue}, {Yellow, Yellow}}));
   const std::vector<std::string> lines = linesOf(console.text());

@@ -10,32 +10,8 @@
 #include "board/console.h"
 #include "game/sequence.h"
 #include "support/board_text.h"
+#include "support/console_capture.h"
 
-// Points the console at a memory stream while the object lives, then back where it was.
-class CapturedConsole {
- public:
-  CapturedConsole() : previous_(consoleStream()), stream_(open_memstream(&data_, &size_)) {
-    setConsoleStream(stream_);
-  }
-  ~CapturedConsole() {
-    setConsoleStream(previous_);
-    std::fclose(stream_);
-    std::free(data_);
-  }
-  CapturedConsole(const CapturedConsole&) = delete;
-  CapturedConsole& operator=(const CapturedConsole&) = delete;
-
-  std::string text() {
-    std::fflush(stream_);
-    return std::string(data_, size_);
-  }
-
- private:
-  FILE* previous_;
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  FILE* stream_;
-};
 
 inline std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;

@@ -68,7 +68,7 @@ Board crossFilledBoard(CellCode rightmost) {
 }  // namespace
 
 TEST(AiSimple, JudgesOnlyBoardsWhoseCrossCellIsEmptyAfterTheChain) {
-  CapturedConsole console;
+  ConsoleCapture console;
   const Move move = AiSimple(crossFilledBoard(Red), sequenceOf({{Red, Blue}, {Yellow, Green}}));
   const Move firing[] = {{2, Right}, {2, Up}, {6, Up}, {2, Left}, {6, Left}};
   EXPECT_NE(std::find(std::begin(firing), std::end(firing), move), std::end(firing))
@@ -82,7 +82,7 @@ TEST(AiSimple, JudgesOnlyBoardsWhoseCrossCellIsEmptyAfterTheChain) {
 }
 
 TEST(AiSimple, ReportsNoFireWhenEveryPlacementKeepsTheCrossCellFilled) {
-  CapturedConsole console;
+  ConsoleCapture console;
   EXPECT_EQ(AiSimple(crossFilledBoard(Blue), sequenceOf({{Red, Blue}, {Yellow, Green}})), NoMove);
   EXPECT_EQ(console.text(), "発火不可\n");
 }
