@@ -37,9 +37,9 @@ void resetHistory(GameState& g) {
   g.redoLimit = 0;
 }
 
-void initialiseGame(GameState& g, const RandomSource& random) {
-  initBoard(g.board);
-  generateSequence(g.sequence, random);
+void startGame(GameState& g, const Board& board, const NextSequence& sequence) {
+  g.board = board;
+  g.sequence = sequence;
   g.moveIndex = 0;
   g.pairX = SpawnColumn;
   g.pairY = SpawnRow;
@@ -51,7 +51,16 @@ void initialiseGame(GameState& g, const RandomSource& random) {
   g.totalScore = 0;
   g.aiNameList = aiNameList();
   resetHistory(g);
+  g.historyBoard[0] = board;
   updatePreview(g);
+}
+
+void initialiseGame(GameState& g, const RandomSource& random) {
+  Board empty;
+  initBoard(empty);
+  NextSequence sequence;
+  generateSequence(sequence, random);
+  startGame(g, empty, sequence);
 }
 
 void retryGame(GameState& g) {

@@ -59,7 +59,12 @@ void ensureHistory(GameState& g, int i);
 // Clears the history: every entry 0 / empty board, redoLimit 0.
 void resetHistory(GameState& g);
 
-// New game with a new sequence (the T key), drawn from `random`.
+// A new game on `board` with `sequence`: move 0, pair at the spawn position, scores 0, the
+// history cleared with `board` as its first snapshot, the AI names rebuilt, the preview
+// recomputed. Settings (edit colour, help, NEXT count) stay.
+void startGame(GameState& g, const Board& board, const NextSequence& sequence);
+
+// New game on an empty board with a new sequence (the T key), drawn from `random`.
 void initialiseGame(GameState& g, const RandomSource& random = randomDeviceValue);
 
 // The same game again from the start; the old line stays in the history for redo (the R key).
