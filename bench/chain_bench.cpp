@@ -19,20 +19,25 @@ Board fromRows(std::initializer_list<const char*> rows) {
 }
 
 void runChain(benchmark::State& state, const Board& start) {
+  int steps = 0;
   for (auto _ : state) {
     Board b = start;
     ChainResult r;
     resolveChain(b, r);
     benchmark::DoNotOptimize(r.score);
+    steps = r.chainCount;
   }
+  state.counters["steps"] = steps;
 }
 
 void BM_Quiet(benchmark::State& state) {
   runChain(state, fromRows({"RBYG..", "BYGR..", "YGRB..", "GRBY..", "RBYG..", "BYGR.."}));
 }
 void BM_SingleVanish(benchmark::State& state) { runChain(state, fromRows({"RRRR..", "BBYYGG"})); }
+// A staircase: the four reds of column 1 vanish, and each column's top blob then falls beside
+// the three of its colour in the next column, five steps in all.
 void BM_FiveChain(benchmark::State& state) {
-  runChain(state, fromRows({"G.....", "Y.....", "BG....", "YGGB..", "YBBY..", "RRRY.."}));
+  runChain(state, fromRows({"B.....", "RYGR..", "RBYGR.", "RBYGR.", "RBYGR."}));
 }
 }  // namespace
 

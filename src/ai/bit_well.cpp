@@ -15,13 +15,16 @@ WellBits* planeOf(Well& well, CellCode code) {
   return nullptr;
 }
 
-// Drops the rows in `holes` out of the low bits of a column, the rows above sliding down.
+// Drops the rows in `holes` out of the low bits of a column, the rows above sliding down. Each
+// run of adjacent holes goes with one shift, the highest run first so lower ones stay put.
 unsigned squeeze(unsigned segment, unsigned holes) {
   while (holes != 0) {
-    const int row = std::bit_width(holes) - 1;  // the highest hole first, so lower ones stay put
-    holes &= ~(1u << row);
-    const unsigned below = (1u << row) - 1u;
-    segment = (segment & below) | ((segment >> 1) & ~below);
+    const int top = std::bit_width(holes) - 1;
+    const unsigned filledBelow = ~holes & ((1u << top) - 1u);
+    const int bottom = std::bit_width(filledBelow);  // the run is rows bottom..top
+    const unsigned below = (1u << bottom) - 1u;
+    segment = (segment & below) | ((segment >> (top - bottom + 1)) & ~below);
+    holes &= below;
   }
   return segment;
 }
@@ -98,12 +101,6 @@ CellCode cellAt(const Well& well, int x, int y) {
   return (well.garbage & bit) ? Garbage : Empty;
 }
 
-void writeToBoard(const Well& well, Board& board, int topRow) {
-  for (int x = 1; x <= 6; ++x) {
-    for (int y = 1; y <= topRow; ++y) board.at(x, y) = cellAt(well, x, y);
-  }
-}
-
 void setCell(Well& well, int x, int y, CellCode code) {
   const WellBits bit = cellBit(x, y);
   for (WellBits& plane : well.color) plane &= ~bit;
@@ -117,7 +114,7 @@ WellBits settle(Well& well, int topRow) {
   WellBits moved = 0;
   for (int x = 1; x <= 6; ++x) {
     const unsigned column = columnOf(occupied, x) & rows;
-    const unsigned packed = ((1u << std::popcount(column)) - 1u) << 1;
+    const unsigned packed = ((1u << popcount(column)) - 1u) << 1;
     if (column == packed) continue;
     const unsigned holes = ~column & ((1u << (std::bit_width(column) - 1)) - 1u) & rows;
     for (WellBits& plane : well.color) squeezePlane(plane, x, holes, rows);
@@ -128,21 +125,12 @@ WellBits settle(Well& well, int topRow) {
   return moved;
 }
 
-bool firesFrom(const Well& well, WellBits seeds) {
-  for (const WellBits colorCells : well.color) {
-    const WellBits region = colorCells & GroupRows;
-    WellBits open = seeds & region;
-    while (open != 0) {
-      const WellBits group = flood(lowestBit(open), region);
-      if (popcount(group) >= 4) return true;
-      open &= ~group;
-    }
-  }
-  return false;
-}
-
-ChainSummary playChain(Well& well, WellBits seeds, Rules rules) {
+ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* record) {
   ChainSummary summary;
+  if (record) {
+    record->well[0] = well;
+    record->wells = 1;
+  }
   const int topRow = rules == Rules::Game ? 14 : 13;
   Groups found;
   for (int step = 0; step < 20; ++step) {
@@ -187,6 +175,7 @@ ChainSummary playChain(Well& well, WellBits seeds, Rules rules) {
     summary.erased[step] = erased;
     summary.chainCount = step + 1;
     seeds = settle(well, topRow);
+    if (record) record->well[record->wells++] = well;
   }
   return summary;
 }
@@ -204,19 +193,40 @@ bool placePair(Well& well, Move move, CellCode axis, CellCode child, WellBits& t
   return true;
 }
 
-int sumOfSquaredGroups(const Well& well) {
+bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders) {
+  for (const Rider& rider : riders) {
+    if (!isColor(rider.color)) return false;
+  }
+  for (int i = 0; i < record.wells; ++i) {
+    const Well& well = record.well[i];
+    std::array<WellBits, 4> riderCells{};
+    for (const Rider& rider : riders) {
+      const int y = riderRow(well, rider);
+      if (y > 12) return false;
+      riderCells[rider.color - 1] |= cellBit(rider.column, y);
+    }
+    for (int k = 0; k < 4; ++k) {
+      if (riderCells[k] == 0 || (neighbours(riderCells[k]) & well.color[k] & GroupRows) == 0) continue;
+      if (popcount(flood(riderCells[k], (well.color[k] & GroupRows) | riderCells[k])) >= 4) return false;
+    }
+  }
+  return true;
+}
+
+int sumOfSquaredSmallGroups(const Well& well) {
+  // A group of at most three blobs is a single blob, a pair or a path of three around a middle
+  // blob with two neighbours, so with c blobs, e joined neighbour pairs and m middle blobs the
+  // sum 1 x singles + 4 x pairs + 9 x paths comes to c + 2e + 2m.
   int sum = 0;
   for (const WellBits colorCells : well.color) {
-    WellBits open = colorCells & GroupRows;
-    const WellBits alone = open & ~neighbours(open);
-    sum += popcount(alone);
-    open &= ~alone;
-    while (open != 0) {
-      const WellBits group = flood(lowestBit(open), open);
-      const int n = popcount(group);
-      sum += n * n;
-      open &= ~group;
-    }
+    const WellBits m = colorCells & GroupRows;
+    if (m == 0) continue;
+    const WellBits above = m & (m >> 1);
+    const WellBits below = m & (m << 1);
+    const WellBits left = m & (m << 16);
+    const WellBits right = m & (m >> 16);
+    const WellBits middle = (above & (below | left | right)) | (below & (left | right)) | (left & right);
+    sum += popcount(m) + 2 * (popcount(above) + popcount(right)) + 2 * popcount(middle);
   }
   return sum;
 }

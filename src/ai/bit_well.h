@@ -47,8 +47,18 @@ inline WellBits flood(WellBits seed, WellBits region) {
   }
 }
 
+// Counted with shifts and masks: the build targets processors without a population-count
+// instruction, where std::popcount becomes a library call.
 inline int popcount(WellBits m) {
-  return std::popcount(static_cast<std::uint64_t>(m)) + std::popcount(static_cast<std::uint64_t>(m >> 64));
+  constexpr std::uint64_t m1 = 0x5555555555555555ULL, m2 = 0x3333333333333333ULL, m4 = 0x0F0F0F0F0F0F0F0FULL;
+  std::uint64_t lo = static_cast<std::uint64_t>(m);
+  std::uint64_t hi = static_cast<std::uint64_t>(m >> 64);
+  lo -= (lo >> 1) & m1;
+  hi -= (hi >> 1) & m1;
+  lo = (lo & m2) + ((lo >> 2) & m2);
+  hi = (hi & m2) + ((hi >> 2) & m2);
+  const std::uint64_t bytes = ((lo + (lo >> 4)) & m4) + ((hi + (hi >> 4)) & m4);  // at most 16 a byte
+  return static_cast<int>((bytes * 0x0101010101010101ULL) >> 56);
 }
 
 inline WellBits lowestBit(WellBits m) { return m & (~m + 1); }
@@ -68,7 +78,6 @@ struct Well {
 
 // Cells with codes other than 0..4 and 6 have no place here: the game never makes them.
 Well wellFromBoard(const Board& board, int topRow);
-void writeToBoard(const Well& well, Board& board, int topRow);
 CellCode cellAt(const Well& well, int x, int y);
 void setCell(Well& well, int x, int y, CellCode code);
 
@@ -79,14 +88,41 @@ struct ChainSummary {
   std::array<int, 20> erased{};
 };
 
+// The wells a chain went through: the start, then the well after each step's gravity.
+struct ChainRecord {
+  int wells = 0;
+  std::array<Well, 21> well;
+};
+
 // Lets the blobs of rows 1..topRow fall; returns the cells that moved (where they now stand).
 WellBits settle(Well& well, int topRow);
 
-// Plays the chain out like resolveChain (Game) or the search AI's simulator (Search).
-ChainSummary playChain(Well& well, WellBits seeds, Rules rules);
+// Plays the chain out like resolveChain (Game) or the search AI's simulator (Search), keeping
+// the wells it passes through in `record` when one is given.
+ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* record = nullptr);
 
-// True if a group of four or more in rows 1..12 holds one of the seed cells.
-bool firesFrom(const Well& well, WellBits seeds);
+// Row of the highest blob of column x among rows 1..14, or 0.
+inline int highestRow(WellBits occupied, int x) {
+  const unsigned column = columnOf(occupied, x) & 0x7FFEu;
+  return column == 0 ? 0 : std::bit_width(column) - 1;
+}
+
+// A blob added on top of a column (on top of the other rider when `onOtherRider`).
+struct Rider {
+  int column = 0;
+  CellCode color = Empty;
+  bool onOtherRider = false;
+};
+
+// Row of a rider above the given well.
+inline int riderRow(const Well& well, const Rider& rider) {
+  return highestRow(well.occupied(), rider.column) + 1 + (rider.onOtherRider ? 1 : 0);
+}
+
+// True when two colour riders, put on a well whose chain is recorded, would belong to no group
+// of four or more in any well of the chain. Every pass then erases the same groups with the
+// riders as without, so the chain scores the same, the riders sinking on top of their columns.
+bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders);
 
 // The game's trial placement; false, with the well unchanged, when a start cell is taken.
 // `touched` gets the placed and moved cells.
@@ -98,7 +134,8 @@ inline int stackHeight(WellBits occupied, int x) {
   return h < 14 ? h : 14;
 }
 
-// Sum over the groups of rows 1..12 of size x size: each blob adds the size of its group.
-int sumOfSquaredGroups(const Well& well);
+// Sum over the groups of rows 1..12 of size x size (each blob adds the size of its group), for
+// a well where no group has four blobs or more, such as the end of a chain.
+int sumOfSquaredSmallGroups(const Well& well);
 
 }  // namespace bitwell

@@ -1,34 +1,102 @@
+#include <vector>
+
 #include "ai/ais.h"
+#include "ai/bit_well.h"
+#include "ai/entry_workers.h"
 #include "ai/max_fire_search.h"
 #include "board/chain.h"
 #include "board/console.h"
 #include "board/dump.h"
-#include "board/groups.h"
+
+using namespace bitwell;
+
+namespace {
+// The search on packed wells. Boards are not copied for the record: the placements of the
+// best path are kept, and the board before its chain is rebuilt once at the end.
+struct FireSearch {
+  const NextSequence& next;
+  int firstDepth;
+  int maxDepth;
+  FireSearchRecord record;     // this search's own, for the subtree of one first placement
+  std::vector<Move> path;      // placements from firstDepth on
+  std::vector<Move> bestPath;  // empty while this search has not improved its record
+  bool placed = false;         // whether the first placement could be made
+};
+
+void searchWell(const Well& board, int depth, FireSearch& search);
+
+// Entry i of the placement order on `board` at `depth`, and the search below it. `settled` says
+// the board holds no group of four and no floating blob, so that only the placed blobs and
+// what they moved can fire.
+void searchEntry(const Well& board, int depth, int i, bool settled, FireSearch& search) {
+  const CellCode axis = axisColorOf(search.next, depth);
+  const CellCode child = childColorOf(search.next, depth);
+  const Move entry = PlacementTable[i];
+  Well copy = board;
+  WellBits touched = 0;
+  if (!placePair(copy, entry, axis, child, touched)) return;
+  if (depth == search.firstDepth) search.placed = true;
+  if (depth == 0) search.record.currentFirstMove = entry;
+  search.path[depth - search.firstDepth] = entry;
+  // After a placement everything has fallen, so a group fires exactly when the chain has a step.
+  const ChainSummary chain = playChain(copy, settled ? touched : AllCells, Rules::Game);
+  if (chain.chainCount > 0 && chain.score > search.record.bestScore) {
+    search.record.bestScore = chain.score;
+    search.record.bestFirstMove = search.record.currentFirstMove;
+    search.bestPath.assign(search.path.begin(), search.path.begin() + (depth - search.firstDepth + 1));
+  }
+  // A board that fills (3, 12), the cell marked with the cross, is not searched below.
+  if (!(copy.occupied() & cellBit(3, 12)) && depth < search.maxDepth) searchWell(copy, depth + 1, search);
+}
+
+// Entries 0..10 already cover every distinct placement of a pair of two equal colours.
+int entryCount(const NextSequence& next, int depth) {
+  return axisColorOf(next, depth) == childColorOf(next, depth) ? 11 : 22;
+}
+
+void searchWell(const Well& board, int depth, FireSearch& search) {
+  const int entries = entryCount(search.next, depth);
+  for (int i = 0; i < entries; ++i) searchEntry(board, depth, i, true, search);
+}
+
+// The board of the best path right after its last placement, before that placement's chain.
+Board boardBeforeLastChain(Board board, const NextSequence& next, int firstDepth,
+                           const std::vector<Move>& path) {
+  for (std::size_t j = 0; j < path.size(); ++j) {
+    const int depth = firstDepth + static_cast<int>(j);
+    trialPlacement(board, path[j], axisColorOf(next, depth), childColorOf(next, depth));
+    if (j + 1 == path.size()) break;
+    ChainResult chain;
+    resolveChain(board, chain);
+  }
+  return board;
+}
+}  // namespace
 
 void SearchFires(const Board& board, const NextSequence& next, int depth, int maxDepth,
                  FireSearchRecord& record) {
-  const CellCode axis = axisColorOf(next, depth);
-  const CellCode child = childColorOf(next, depth);
-  // Entries 0..10 already cover every distinct placement of a pair of two equal colours.
-  const int entries = axis == child ? 11 : 22;
+  if (depth > maxDepth) return;
+  // The subtree of each first placement on one of two threads, each with a record of its own,
+  // merged in placement order: the first fire of the highest score still wins.
+  const Well root = wellFromBoard(board, 15);
+  const int entries = entryCount(next, depth);
+  std::vector<FireSearch> perEntry;
   for (int i = 0; i < entries; ++i) {
-    const Move entry = PlacementTable[i];
-    Board copy = board;
-    if (!trialPlacement(copy, entry, axis, child)) continue;
-    if (depth == 0) record.currentFirstMove = entry;
-    if (hasFiringGroup(copy)) {
-      const Board beforeChain = copy;
-      ChainResult chain;
-      resolveChain(copy, chain);
-      if (chain.score > record.bestScore) {
-        record.bestScore = chain.score;
-        record.bestBoard = beforeChain;
-        record.bestFirstMove = record.currentFirstMove;
-      }
-    }
-    // A board that fills (3, 12), the cell marked with the cross, is not searched below.
-    if (copy.at(3, 12) == Empty && depth < maxDepth) SearchFires(copy, next, depth + 1, maxDepth, record);
+    FireSearchRecord fresh;
+    fresh.currentFirstMove = record.currentFirstMove;
+    perEntry.push_back({next, depth, maxDepth, fresh, std::vector<Move>(maxDepth - depth + 1), {}});
   }
+  forEachEntry(entries, [&](int, int i) { searchEntry(root, depth, i, false, perEntry[i]); });
+  const std::vector<Move>* bestPath = nullptr;
+  for (const FireSearch& search : perEntry) {
+    if (search.placed) record.currentFirstMove = search.record.currentFirstMove;
+    if (search.record.bestScore > record.bestScore) {
+      record.bestScore = search.record.bestScore;
+      record.bestFirstMove = search.record.bestFirstMove;
+      bestPath = &search.bestPath;
+    }
+  }
+  if (bestPath) record.bestBoard = boardBeforeLastChain(board, next, depth, *bestPath);
 }
 
 Move AiMaxFireAhead(Board board, NextSequence next) {

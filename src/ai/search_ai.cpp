@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/ais.h"
+#include "ai/entry_workers.h"
 #include "ai/search_ai_well.h"
 #include "board/console.h"
 
@@ -19,32 +20,68 @@ constexpr std::array<SearchDrop, 22> makeSearchDrops() {
   return drops;
 }
 
-// The search of SearchNode on a packed grid; `settled` says the grid holds no group of four,
-// so that only the two placed blobs can start a chain.
-template <class Sink>
-void searchWell(const Well& grid, const SearchPairs& pairs, int depth, int maxDepth, Move firstMove,
-                bool settled, Sink& sink) {
-  const CellCode a = pairs[depth].axis;
-  const CellCode c = pairs[depth].child;
-  const int entries = a == c ? 11 : 22;
+// The trials of the position being searched below, one per depth.
+struct SearchContext {
+  const SearchPairs& pairs;
+  int maxDepth;
+  std::vector<TrialChains> kept;
+};
+
+// The two placed blobs, the lower one of a standing pair first.
+std::array<Rider, 2> placedBlobs(const SearchDrop& drop, CellCode a, CellCode c) {
+  if (drop.move.r == Up) return {{{drop.axisColumn, a, false}, {drop.childColumn, c, true}}};
+  if (drop.move.r == Down) return {{{drop.childColumn, c, false}, {drop.axisColumn, a, true}}};
+  return {{{drop.axisColumn, a, false}, {drop.childColumn, c, false}}};
+}
+
+int entryCount(const SearchPairs& pairs, int depth) {
+  return pairs[depth].axis == pairs[depth].child ? 11 : 22;
+}
+
+std::array<int, 7> heightsOf(const Well& grid) {
   const WellBits occupied = grid.occupied();
   std::array<int, 7> heights{};
   for (int x = 1; x <= 6; ++x) heights[x] = highestRow(occupied, x);
-  for (int i = 0; i < entries; ++i) {
-    const SearchDrop& drop = SearchDrops[i];
-    const int ya = heights[drop.axisColumn] + drop.axisOffset;
-    const int yc = heights[drop.childColumn] + drop.childOffset;
-    if (ya > 13 || yc > 13) continue;
-    Well next = grid;
-    setCell(next, drop.axisColumn, ya, a);
-    setCell(next, drop.childColumn, yc, c);
-    const Move pathStart = depth == 0 ? drop.move : firstMove;
-    const WellBits seeds = settled ? cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc) : AllCells;
-    const std::optional<int> value = evaluateSearchWell(next, seeds);
-    if (!value) continue;
-    sink(SearchCandidate{*value, pathStart.x, pathStart.r});
-    if (depth < maxDepth) searchWell(next, pairs, depth + 1, maxDepth, pathStart, true, sink);
-  }
+  return heights;
+}
+
+template <class Sink>
+void searchWell(const Well& grid, int depth, Move firstMove, bool settled, const TrialChains* gridTrials,
+                SearchContext& context, Sink& sink);
+
+// Entry i of the drop list on `grid` at `depth`, and the search below it. `settled` says the
+// grid holds no group of four, so that only the two placed blobs can start a chain;
+// `gridTrials` are the grid's own trials when they were kept.
+template <class Sink>
+void searchDrop(const Well& grid, const std::array<int, 7>& heights, int depth, int i, Move firstMove,
+                bool settled, const TrialChains* gridTrials, SearchContext& context, Sink& sink) {
+  const CellCode a = context.pairs[depth].axis;
+  const CellCode c = context.pairs[depth].child;
+  const SearchDrop& drop = SearchDrops[i];
+  const int ya = heights[drop.axisColumn] + drop.axisOffset;
+  const int yc = heights[drop.childColumn] + drop.childOffset;
+  if (ya > 13 || yc > 13) return;
+  Well next = grid;
+  setCell(next, drop.axisColumn, ya, a);
+  setCell(next, drop.childColumn, yc, c);
+  const Move pathStart = depth == 0 ? drop.move : firstMove;
+  const WellBits seeds = settled ? cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc) : AllCells;
+  TrialChains* keep = depth < context.maxDepth ? &context.kept[depth] : nullptr;
+  const std::optional<int> value =
+      evaluateSearchWell(next, seeds, SearchParent{gridTrials, placedBlobs(drop, a, c)}, keep);
+  if (!value) return;
+  sink(SearchCandidate{*value, pathStart.x, pathStart.r});
+  if (depth < context.maxDepth) searchWell(next, depth + 1, pathStart, true, keep, context, sink);
+}
+
+// The search of SearchNode on a packed grid.
+template <class Sink>
+void searchWell(const Well& grid, int depth, Move firstMove, bool settled, const TrialChains* gridTrials,
+                SearchContext& context, Sink& sink) {
+  const std::array<int, 7> heights = heightsOf(grid);
+  const int entries = entryCount(context.pairs, depth);
+  for (int i = 0; i < entries; ++i)
+    searchDrop(grid, heights, depth, i, firstMove, settled, gridTrials, context, sink);
 }
 
 // The last five of the candidate list once it is sorted stably by value: a candidate met later
@@ -81,7 +118,8 @@ const std::array<SearchDrop, 22> SearchDrops = makeSearchDrops();
 void SearchNode(const SearchGrid& grid, const SearchPairs& pairs, int depth, int maxDepth, Move firstMove,
                 std::vector<SearchCandidate>& candidates) {
   auto append = [&candidates](const SearchCandidate& candidate) { candidates.push_back(candidate); };
-  searchWell(searchWellFromGrid(grid), pairs, depth, maxDepth, firstMove, false, append);
+  SearchContext context{pairs, maxDepth, std::vector<TrialChains>(std::max(maxDepth, 0))};
+  searchWell(searchWellFromGrid(grid), depth, firstMove, false, nullptr, context, append);
 }
 
 Move AiSearch(Board board, NextSequence next) {
@@ -90,8 +128,19 @@ Move AiSearch(Board board, NextSequence next) {
   const SearchPairs pairs = searchPairsFromSequence(next);
   SearchPrint(grid);
   for (const SearchPair& pair : pairs) consolePrintf("[%d,%d]\n", pair.axis, pair.child);
+  // The subtree of each first placement on one of two threads, merged in placement order.
+  const Well root = searchWellFromGrid(grid);
+  const std::array<int, 7> heights = heightsOf(root);
+  std::array<SearchContext, 2> contexts{SearchContext{pairs, 2, std::vector<TrialChains>(2)},
+                                        SearchContext{pairs, 2, std::vector<TrialChains>(2)}};
+  std::array<BestFive, 22> bestPerEntry{};
+  forEachEntry(entryCount(pairs, 0), [&](int worker, int i) {
+    searchDrop(root, heights, 0, i, NoMove, false, nullptr, contexts[worker], bestPerEntry[i]);
+  });
   BestFive best;
-  searchWell(searchWellFromGrid(grid), pairs, 0, 2, NoMove, false, best);
+  for (const BestFive& entryBest : bestPerEntry) {
+    for (const SearchCandidate& candidate : entryBest) best(candidate);
+  }
   for (const SearchCandidate& candidate : best)
     consolePrintf("%d,%d,%d\n", candidate.value, candidate.x, candidate.r);
   if (!best.empty()) result = {best.last().x, best.last().r};

@@ -11,19 +11,39 @@ constexpr WellBits LostCells = rowsMask(13, 13) | areaMask(2, 5, 11, 12);
 
 // The best chain score one more blob of any colour on top of any column could set off. The
 // grid holds no group of four, so only the trial blob's group can start a chain.
-int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights) {
+int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, const SearchParent* parent,
+                        TrialChains* keep) {
   int potential = 0;
+  if (keep) keep->score.fill(-1);
   for (int x = 1; x <= 6; ++x) {
     const int y = heights[x] + 1;
     if (y > 12) continue;  // a blob in row 13 never counts
     const WellBits trial = cellBit(x, y);
     const WellBits around = neighbours(trial) & GroupRows;
+    const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
     for (int k = 0; k < 4; ++k) {
-      if ((around & well.color[k]) == 0) continue;
-      if (popcount(flood(trial, (well.color[k] | trial) & GroupRows)) < 4) continue;
-      Well fired = well;
-      fired.color[k] |= trial;
-      potential = std::max(potential, playChain(fired, trial, Rules::Search).score);
+      const int index = 4 * (x - 1) + k;
+      // Away from the placed blobs, a trial of a colour they do not have has the same group as
+      // above them: it fires there or nowhere.
+      const bool sameGroupAbove =
+          parent && !besidePlaced && parent->placed[0].color != k + 1 && parent->placed[1].color != k + 1;
+      if (sameGroupAbove) {
+        if (parent->trials->score[index] < 0) continue;
+      } else {
+        if ((around & well.color[k]) == 0) continue;
+        if (popcount(flood(trial, (well.color[k] | trial) & GroupRows)) < 4) continue;
+      }
+      int score = 0;
+      if (parent && !besidePlaced && parent->trials->score[index] >= 0 &&
+          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed)) {
+        score = parent->trials->score[index];
+      } else {
+        Well fired = well;
+        fired.color[k] |= trial;
+        score = playChain(fired, trial, Rules::Search, keep ? &keep->chain[index] : nullptr).score;
+        if (keep) keep->score[index] = score;
+      }
+      potential = std::max(potential, score);
     }
   }
   return potential;
@@ -44,8 +64,10 @@ void writeSearchWell(const Well& well, SearchGrid& grid) {
   }
 }
 
-std::optional<int> evaluateSearchWell(Well& well, WellBits seeds) {
-  const int chainScore = playChain(well, seeds, Rules::Search).score;
+std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchParent& parent,
+                                      TrialChains* keep) {
+  const ChainSummary chain = playChain(well, seeds, Rules::Search);
+  const int chainScore = chain.score;
   const WellBits occupied = well.occupied();
   if (occupied & LostCells) return std::nullopt;
   std::array<int, 7> heights{};
@@ -56,7 +78,10 @@ std::optional<int> evaluateSearchWell(Well& well, WellBits seeds) {
   }
   const auto [lowest, highest] = std::minmax_element(heights.begin() + 1, heights.end());
   const int shape = 10 - (*highest - *lowest);
-  int potential = bestSingleBlobChain(well, heights);
+  // A chain of its own moves more than the placed blobs: the parent's trials tell nothing then.
+  // A kept position computes its own trials, for the positions below it.
+  const bool reuse = parent.trials && chain.chainCount == 0 && !keep;
+  int potential = bestSingleBlobChain(well, heights, reuse ? &parent : nullptr, keep);
   if (78 - filled < 20) potential /= 2;
   return std::max(potential, chainScore) + shape;
 }
@@ -70,7 +95,7 @@ int SearchSimulate(SearchGrid& grid) {
 
 std::optional<int> SearchEvaluate(SearchGrid& grid) {
   Well well = searchWellFromGrid(grid);
-  const std::optional<int> value = evaluateSearchWell(well, AllCells);
+  const std::optional<int> value = evaluateSearchWell(well, AllCells, SearchParent{}, nullptr);
   writeSearchWell(well, grid);
   return value;
 }

@@ -5,15 +5,25 @@
 #include "ai/bit_well.h"
 #include "ai/search_ai.h"
 
-// Row of the highest blob of column x among rows 1..13, or 0.
-inline int highestRow(WellBits occupied, int x) {
-  const unsigned column = bitwell::columnOf(occupied, x) & 0x3FFEu;
-  return column == 0 ? 0 : std::bit_width(column) - 1;
-}
-
 bitwell::Well searchWellFromGrid(const SearchGrid& grid);
 void writeSearchWell(const bitwell::Well& well, SearchGrid& grid);
 
+// The single-blob trials of one position (column x, colour index k at 4 * (x - 1) + k): the
+// chain score, -1 when the trial does not fire, and the wells the chain went through.
+struct TrialChains {
+  std::array<int, 24> score{};
+  std::array<bitwell::ChainRecord, 24> chain;
+};
+
+// How a position came about: the position above it, whose trials were kept, and the two blobs
+// placed on it. A trial that fires on both and that the placed blobs never touch scores the same.
+struct SearchParent {
+  const TrialChains* trials = nullptr;
+  std::array<bitwell::Rider, 2> placed{};
+};
+
 // SearchEvaluate on a packed grid: `seeds` holds the cells that can start the first vanish
-// pass (bitwell::AllCells when the grid may already hold a group).
-std::optional<int> evaluateSearchWell(bitwell::Well& well, WellBits seeds);
+// pass (bitwell::AllCells when the grid may already hold a group). Keeps the trials in `keep`
+// when given, for the positions below.
+std::optional<int> evaluateSearchWell(bitwell::Well& well, WellBits seeds, const SearchParent& parent,
+                                      TrialChains* keep);

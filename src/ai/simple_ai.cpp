@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ai/ais.h"
+#include "ai/entry_workers.h"
 #include "ai/simple_ai_well.h"
 #include "board/chain.h"
 #include "board/console.h"
@@ -15,36 +16,62 @@ namespace {
 // best path are kept, and the board before its last chain is rebuilt once at the end.
 struct SimpleSearch {
   const NextSequence& next;
-  SimpleSearchRecord& record;
   int firstDepth;
   int maxDepth;
-  std::vector<Move> path;      // placements from firstDepth on
-  std::vector<Move> bestPath;  // empty while this search has not improved the record
+  SimpleSearchRecord record;     // this search's own, for the subtree of one first placement
+  std::vector<Move> path;        // placements from firstDepth on
+  std::vector<Move> bestPath;    // empty while this search has not improved its record
+  SimpleTrials* kept = nullptr;  // the trials of the board being searched below, per depth
+  bool placed = false;           // whether the first placement could be made
 };
 
-void searchWell(const Well& board, int depth, bool settled, SimpleSearch& search) {
+// The two blobs a placement puts on a settled board, the lower one of a standing pair first.
+std::array<Rider, 2> placedBlobs(Move move, CellCode axis, CellCode child) {
+  const int childX = move.x + childDx[move.r];
+  if (move.r == Up) return {{{move.x, axis, false}, {childX, child, true}}};
+  if (move.r == Down) return {{{childX, child, false}, {move.x, axis, true}}};
+  return {{{move.x, axis, false}, {childX, child, false}}};
+}
+
+void searchWell(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search);
+
+// Entry i of the placement order on `board` at `depth`, and the search below it. `settled` says
+// the board holds no group of four and no floating blob; `boardTrials` are the board's own
+// trials when they were kept.
+void searchEntry(const Well& board, int depth, int i, bool settled, const SimpleTrials* boardTrials,
+                 SimpleSearch& search) {
   const CellCode axis = axisColorOf(search.next, depth);
   const CellCode child = childColorOf(search.next, depth);
-  // Entries 0..10 already cover every distinct placement of a pair of two equal colours.
-  const int entries = axis == child ? 11 : 22;
-  for (int i = 0; i < entries; ++i) {
-    const Move entry = PlacementTable[i];
-    Well copy = board;
-    WellBits touched = 0;
-    if (!placePair(copy, entry, axis, child, touched)) continue;
-    if (depth == 0) search.record.currentFirstMove = entry;
-    search.path[depth - search.firstDepth] = entry;
-    playChain(copy, settled ? touched : AllCells, Rules::Game);
-    // A board that keeps (3, 12), the cell marked with the cross, filled is neither judged nor searched.
-    if (copy.occupied() & cellBit(3, 12)) continue;
-    const int value = evaluateSimpleWell(copy, true);
-    if (value > search.record.bestValue) {
-      search.record.bestValue = value;
-      search.record.bestFirstMove = search.record.currentFirstMove;
-      search.bestPath.assign(search.path.begin(), search.path.begin() + (depth - search.firstDepth + 1));
-    }
-    if (depth < search.maxDepth) searchWell(copy, depth + 1, true, search);
+  const Move entry = PlacementTable[i];
+  Well copy = board;
+  WellBits touched = 0;
+  if (!placePair(copy, entry, axis, child, touched)) return;
+  if (depth == search.firstDepth) search.placed = true;
+  if (depth == 0) search.record.currentFirstMove = entry;
+  search.path[depth - search.firstDepth] = entry;
+  const ChainSummary chain = playChain(copy, settled ? touched : AllCells, Rules::Game);
+  // A board that keeps (3, 12), the cell marked with the cross, filled is neither judged nor searched.
+  if (copy.occupied() & cellBit(3, 12)) return;
+  // Without a chain the board is the board above plus the two placed blobs on top.
+  const SimpleParent parent{chain.chainCount == 0 ? boardTrials : nullptr, placedBlobs(entry, axis, child)};
+  SimpleTrials* keep = depth < search.maxDepth ? &search.kept[depth - search.firstDepth] : nullptr;
+  const int value = evaluateSimpleWell(copy, true, parent, keep);
+  if (value > search.record.bestValue) {
+    search.record.bestValue = value;
+    search.record.bestFirstMove = search.record.currentFirstMove;
+    search.bestPath.assign(search.path.begin(), search.path.begin() + (depth - search.firstDepth + 1));
   }
+  if (depth < search.maxDepth) searchWell(copy, depth + 1, keep, search);
+}
+
+// Entries 0..10 already cover every distinct placement of a pair of two equal colours.
+int entryCount(const NextSequence& next, int depth) {
+  return axisColorOf(next, depth) == childColorOf(next, depth) ? 11 : 22;
+}
+
+void searchWell(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search) {
+  const int entries = entryCount(search.next, depth);
+  for (int i = 0; i < entries; ++i) searchEntry(board, depth, i, true, boardTrials, search);
 }
 
 // The board of the best path right after its last placement, before that placement's chain.
@@ -64,9 +91,32 @@ Board boardBeforeLastChain(Board board, const NextSequence& next, int firstDepth
 void SearchSimple(const Board& board, const NextSequence& next, int depth, int maxDepth,
                   SimpleSearchRecord& record) {
   if (depth > maxDepth) return;
-  SimpleSearch search{next, record, depth, maxDepth, std::vector<Move>(maxDepth - depth + 1), {}};
-  searchWell(wellFromBoard(board, 15), depth, false, search);
-  if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
+  // The subtree of each first placement on one of two threads, each with a record of its own,
+  // merged in placement order: the first board of the highest value still wins.
+  const Well root = wellFromBoard(board, 15);
+  const int entries = entryCount(next, depth);
+  std::array<std::vector<SimpleTrials>, 2> kept{std::vector<SimpleTrials>(maxDepth - depth),
+                                                std::vector<SimpleTrials>(maxDepth - depth)};
+  std::vector<SimpleSearch> perEntry;
+  for (int i = 0; i < entries; ++i) {
+    SimpleSearchRecord fresh;
+    fresh.currentFirstMove = record.currentFirstMove;
+    perEntry.push_back({next, depth, maxDepth, fresh, std::vector<Move>(maxDepth - depth + 1), {}});
+  }
+  forEachEntry(entries, [&](int worker, int i) {
+    perEntry[i].kept = kept[worker].data();
+    searchEntry(root, depth, i, false, nullptr, perEntry[i]);
+  });
+  const std::vector<Move>* bestPath = nullptr;
+  for (const SimpleSearch& search : perEntry) {
+    if (search.placed) record.currentFirstMove = search.record.currentFirstMove;
+    if (search.record.bestValue > record.bestValue) {
+      record.bestValue = search.record.bestValue;
+      record.bestFirstMove = search.record.bestFirstMove;
+      bestPath = &search.bestPath;
+    }
+  }
+  if (bestPath) record.bestBoard = boardBeforeLastChain(board, next, depth, *bestPath);
 }
 
 Move AiSimple(Board board, NextSequence next) {

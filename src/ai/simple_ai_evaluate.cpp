@@ -8,28 +8,63 @@
 using namespace bitwell;
 
 namespace {
-// 100 per chain step, k x the blobs erased by step k, then the size of its group for every
-// colour blob left in rows 1..12 (so a group of s adds s x s).
-int chainValue(Well& scratch, WellBits seeds) {
-  const ChainSummary chain = playChain(scratch, seeds, Rules::Game);
+// 100 per chain step and k x the blobs erased by step k.
+int chainPart(const ChainSummary& chain) {
   int value = 100 * chain.chainCount;
   for (int k = 1; k <= chain.chainCount; ++k) value += k * chain.erased[k - 1];
-  return value + sumOfSquaredGroups(scratch);
+  return value;
+}
+
+// The residue of a chain's last well: each colour blob left in rows 1..12 adds the size of its
+// group. A chain ends on a pass that erases nothing, so no group of four is left. (It could
+// also end after 20 steps, but those would erase 80 of the at most 82 blobs a trial board holds.)
+int residue(const Well& end) { return sumOfSquaredSmallGroups(end); }
+
+// The parent's last well of the trial's chain with the placed blobs on top.
+Well withPlaced(const ChainRecord& record, const std::array<Rider, 2>& placed) {
+  const Well& last = record.well[record.wells - 1];
+  Well end = last;
+  for (const Rider& rider : placed)
+    end.color[rider.color - 1] |= cellBit(rider.column, riderRow(last, rider));
+  return end;
 }
 
 // The best chain value a single blob of any colour on top of any column up to row 12 sets off.
-int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, bool settled) {
+int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, bool settled,
+                        const SimpleParent* parent, SimpleTrials* keep) {
   int potential = 0;
+  if (keep) keep->chainPart.fill(-1);
   for (int x = 1; x <= 6; ++x) {
     if (heights[x] > 11) continue;
     const WellBits trial = cellBit(x, heights[x] + 1);
     const WellBits around = neighbours(trial) & GroupRows;
+    const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
     for (int k = 0; k < 4; ++k) {
-      if ((around & well.color[k]) == 0) continue;  // a lone blob is a group of one
-      if (popcount(flood(trial, (well.color[k] | trial) & GroupRows)) < 4) continue;
-      Well scratch = well;
-      scratch.color[k] |= trial;
-      potential = std::max(potential, chainValue(scratch, settled ? trial : AllCells));
+      const int index = 4 * (x - 1) + k;
+      // Away from the placed blobs, a trial of a colour they do not have has the same group as
+      // above them: it fires there or nowhere.
+      const bool sameGroupAbove =
+          parent && !besidePlaced && parent->placed[0].color != k + 1 && parent->placed[1].color != k + 1;
+      if (sameGroupAbove) {
+        if (parent->trials->chainPart[index] < 0) continue;
+      } else {
+        if ((around & well.color[k]) == 0) continue;  // a lone blob is a group of one
+        if (popcount(flood(trial, (well.color[k] | trial) & GroupRows)) < 4) continue;
+      }
+      int value = 0;
+      if (parent && !besidePlaced && parent->trials->chainPart[index] >= 0 &&
+          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed)) {
+        value = parent->trials->chainPart[index] +
+                residue(withPlaced(parent->trials->chain[index], parent->placed));
+      } else {
+        Well scratch = well;
+        scratch.color[k] |= trial;
+        const ChainSummary chain =
+            playChain(scratch, settled ? trial : AllCells, Rules::Game, keep ? &keep->chain[index] : nullptr);
+        if (keep) keep->chainPart[index] = chainPart(chain);
+        value = chainPart(chain) + residue(scratch);
+      }
+      potential = std::max(potential, value);
     }
   }
   return potential;
@@ -45,11 +80,15 @@ int valleyShape(const std::array<int, 7>& h) {
 }
 }  // namespace
 
-int evaluateSimpleWell(const Well& well, bool settled) {
+int evaluateSimpleWell(const Well& well, bool settled, const SimpleParent& parent, SimpleTrials* keep) {
   const WellBits occupied = well.occupied();
   std::array<int, 7> heights{};
   for (int x = 1; x <= 6; ++x) heights[x] = stackHeight(occupied, x);
-  return valleyShape(heights) + bestSingleBlobValue(well, heights, settled);
+  // A kept board computes its own trials, for the boards below it.
+  const SimpleParent* reused = parent.trials && !keep ? &parent : nullptr;
+  return valleyShape(heights) + bestSingleBlobValue(well, heights, settled, reused, keep);
 }
 
-int EvaluateSimple(Board& board) { return evaluateSimpleWell(wellFromBoard(board, 15), false); }
+int EvaluateSimple(Board& board) {
+  return evaluateSimpleWell(wellFromBoard(board, 15), false, SimpleParent{}, nullptr);
+}

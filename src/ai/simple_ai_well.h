@@ -2,6 +2,23 @@
 // EvaluateSimple on a packed well.
 #include "ai/bit_well.h"
 
+// The single-blob trials of one board (column x, colour index k at 4 * (x - 1) + k): the
+// chain part of the value (100 per step plus the weighted erased blobs), -1 when the trial
+// does not fire, and the wells the chain went through.
+struct SimpleTrials {
+  std::array<int, 24> chainPart{};
+  std::array<bitwell::ChainRecord, 24> chain;
+};
+
+// How a board came about: the board above it, whose trials were kept, and the two blobs placed
+// on it. A trial that fires on both and that the placed blobs never join sets off the same chain.
+struct SimpleParent {
+  const SimpleTrials* trials = nullptr;
+  std::array<bitwell::Rider, 2> placed{};
+};
+
 // `settled` says the well holds no group of four and no floating blob (every board the search
-// reaches after its chain), so that only the trial blob's group can start a chain.
-int evaluateSimpleWell(const bitwell::Well& well, bool settled);
+// reaches after its chain), so that only the trial blob's group can start a chain. Keeps the
+// trials in `keep` when given, for the boards below.
+int evaluateSimpleWell(const bitwell::Well& well, bool settled, const SimpleParent& parent,
+                       SimpleTrials* keep);

@@ -17,12 +17,19 @@
 #include "support/board_text.h"
 
 namespace {
-// Sanitizer builds run a tenth of the positions.
+// Sanitizer builds, unoptimised, run a tenth of the positions.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int Scale = 1;
 #else
 constexpr int Scale = 10;
 #endif
+
+// Whole decisions cost the references up to a few hundred milliseconds each; one pair
+// shallower they cost twenty times less, so most positions go to the shallower test.
+constexpr int DecisionGames = 4 * Scale / 10 + 1;
+constexpr int DecisionOddPositions = 3 * Scale;
+constexpr int ShallowGames = 6 * Scale;
+constexpr int ShallowOddPositions = 100 * Scale;
 
 // What an AI printed and returned.
 struct Decision {
@@ -79,7 +86,7 @@ const NamedAi SearchingAis[] = {
 }  // namespace
 
 TEST(Equivalence, EveryAiPrintsAndAnswersLikeItsReference) {
-  for (const reference::Position& p : positions(Scale, 7 * Scale)) {
+  for (const reference::Position& p : positions(DecisionGames, DecisionOddPositions)) {
     for (const NamedAi& ai : SearchingAis) {
       const Decision shipped = decide(ai.shipped, p);
       const Decision expected = decide(ai.reference, p);
@@ -92,7 +99,7 @@ TEST(Equivalence, EveryAiPrintsAndAnswersLikeItsReference) {
 // One pair shallower the searches are twenty times cheaper, so many more positions fit; the
 // search AI's whole candidate list is compared, not only the five it prints.
 TEST(Equivalence, SearchesOnePairDeepFindTheSameOnManyPositions) {
-  for (const reference::Position& p : positions(6 * Scale, 70 * Scale)) {
+  for (const reference::Position& p : positions(ShallowGames, ShallowOddPositions)) {
     std::vector<SearchCandidate> candidates;
     SearchNode(searchGridFromBoard(p.board), searchPairsFromSequence(p.next), 0, 1, NoMove, candidates);
     const std::vector<SearchCandidate> expected = reference::searchCandidates(p.board, p.next, 1);
