@@ -4,6 +4,7 @@
 #include "ai/bit_well.h"
 #include "ai/entry_workers.h"
 #include "ai/max_fire_search.h"
+#include "ai/placement_path.h"
 #include "board/chain.h"
 #include "board/console.h"
 #include "board/dump.h"
@@ -49,28 +50,11 @@ void searchEntry(const Well& board, int depth, int i, bool settled, FireSearch& 
   if (!(copy.occupied() & cellBit(3, 12)) && depth < search.maxDepth) searchWell(copy, depth + 1, search);
 }
 
-// Entries 0..10 already cover every distinct placement of a pair of two equal colours.
-int entryCount(const NextSequence& next, int depth) {
-  return axisColorOf(next, depth) == childColorOf(next, depth) ? 11 : 22;
-}
-
 void searchWell(const Well& board, int depth, FireSearch& search) {
-  const int entries = entryCount(search.next, depth);
+  const int entries = placementEntryCount(search.next, depth);
   for (int i = 0; i < entries; ++i) searchEntry(board, depth, i, true, search);
 }
 
-// The board of the best path right after its last placement, before that placement's chain.
-Board boardBeforeLastChain(Board board, const NextSequence& next, int firstDepth,
-                           const std::vector<Move>& path) {
-  for (std::size_t j = 0; j < path.size(); ++j) {
-    const int depth = firstDepth + static_cast<int>(j);
-    trialPlacement(board, path[j], axisColorOf(next, depth), childColorOf(next, depth));
-    if (j + 1 == path.size()) break;
-    ChainResult chain;
-    resolveChain(board, chain);
-  }
-  return board;
-}
 }  // namespace
 
 void SearchFires(const Board& board, const NextSequence& next, int depth, int maxDepth,
@@ -79,7 +63,7 @@ void SearchFires(const Board& board, const NextSequence& next, int depth, int ma
   // The subtree of each first placement on one of two threads, each with a record of its own,
   // merged in placement order: the first fire of the highest score still wins.
   const Well root = wellFromBoard(board, 15);
-  const int entries = entryCount(next, depth);
+  const int entries = placementEntryCount(next, depth);
   std::vector<FireSearch> perEntry;
   for (int i = 0; i < entries; ++i) {
     FireSearchRecord fresh;

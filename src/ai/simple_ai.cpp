@@ -4,6 +4,7 @@
 
 #include "ai/ais.h"
 #include "ai/entry_workers.h"
+#include "ai/placement_path.h"
 #include "ai/simple_ai_well.h"
 #include "board/chain.h"
 #include "board/console.h"
@@ -64,28 +65,11 @@ void searchEntry(const Well& board, int depth, int i, bool settled, const Simple
   if (depth < search.maxDepth) searchWell(copy, depth + 1, keep, search);
 }
 
-// Entries 0..10 already cover every distinct placement of a pair of two equal colours.
-int entryCount(const NextSequence& next, int depth) {
-  return axisColorOf(next, depth) == childColorOf(next, depth) ? 11 : 22;
-}
-
 void searchWell(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search) {
-  const int entries = entryCount(search.next, depth);
+  const int entries = placementEntryCount(search.next, depth);
   for (int i = 0; i < entries; ++i) searchEntry(board, depth, i, true, boardTrials, search);
 }
 
-// The board of the best path right after its last placement, before that placement's chain.
-Board boardBeforeLastChain(Board board, const NextSequence& next, int firstDepth,
-                           const std::vector<Move>& path) {
-  for (std::size_t j = 0; j < path.size(); ++j) {
-    const int depth = firstDepth + static_cast<int>(j);
-    trialPlacement(board, path[j], axisColorOf(next, depth), childColorOf(next, depth));
-    if (j + 1 == path.size()) break;
-    ChainResult chain;
-    resolveChain(board, chain);
-  }
-  return board;
-}
 }  // namespace
 
 void SearchSimple(const Board& board, const NextSequence& next, int depth, int maxDepth,
@@ -94,7 +78,7 @@ void SearchSimple(const Board& board, const NextSequence& next, int depth, int m
   // The subtree of each first placement on one of two threads, each with a record of its own,
   // merged in placement order: the first board of the highest value still wins.
   const Well root = wellFromBoard(board, 15);
-  const int entries = entryCount(next, depth);
+  const int entries = placementEntryCount(next, depth);
   std::array<std::vector<SimpleTrials>, 2> kept{std::vector<SimpleTrials>(maxDepth - depth),
                                                 std::vector<SimpleTrials>(maxDepth - depth)};
   std::vector<SimpleSearch> perEntry;
