@@ -52,12 +52,14 @@ inline constexpr Move NoMove{-1, -1};
 
 // The 22 placements that keep both blobs inside columns 1..6, in the order the AIs walk
 // them; entries 0..10 cover every distinct placement of a pair of two equal colours.
+// clang-format off
 inline constexpr std::array<Move, 22> PlacementTable{{
     {1, Down}, {2, Down}, {3, Down}, {4, Down}, {5, Down}, {6, Down},
     {1, Right}, {2, Right}, {3, Right}, {4, Right}, {5, Right},
     {1, Up}, {2, Up}, {3, Up}, {4, Up}, {5, Up}, {6, Up},
     {2, Left}, {3, Left}, {4, Left}, {5, Left}, {6, Left},
 }};
+// clang-format on
 
 // True for the 22 placements of the table: column and rotation in range, child inside the well.
 inline constexpr bool isValidPlacement(Move m) {

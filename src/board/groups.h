@@ -10,8 +10,8 @@
 using VisitedMap = std::array<std::uint8_t, BoardColumns * BoardRows>;
 
 struct ChainStep {
-  std::int32_t erased = 0;      // colour blobs erased (garbage not counted)
-  std::int32_t colorCount = 0;  // distinct colours among the erased groups
+  std::int32_t erased = 0;               // colour blobs erased (garbage not counted)
+  std::int32_t colorCount = 0;           // distinct colours among the erased groups
   std::vector<std::int32_t> groupSizes;  // in the order the groups were found
 };
 

@@ -7,9 +7,8 @@
 #include "board/board.h"
 #include "board/console.h"
 #include "board/dump.h"
-#include "support/console_capture.h"
 #include "game/sequence.h"
-
+#include "support/console_capture.h"
 
 // The console picture of `board`, as dumpBoard prints it.
 inline std::string dumpText(const Board& board) {

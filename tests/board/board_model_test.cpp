@@ -40,8 +40,8 @@ TEST(BoardModel, TrialPlacementIntoWallsIsRefused) {
 }
 
 TEST(BoardModel, TrialPlacementOnFullColumns) {
-  const Board column12 = boardFromRows({"..R...", "..B...", "..R...", "..B...", "..R...", "..B...",
-                                        "..R...", "..B...", "..R...", "..B...", "..R...", "..B..."});
+  const Board column12 = boardFromRows({"..R...", "..B...", "..R...", "..B...", "..R...", "..B...", "..R...",
+                                        "..B...", "..R...", "..B...", "..R...", "..B..."});
   {  // Up: the axis stays in row 13, the child left in row 14 is deleted
     Board b = column12;
     EXPECT_TRUE(trialPlacement(b, Move{3, Up}, Yellow, Green));

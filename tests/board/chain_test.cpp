@@ -1,6 +1,7 @@
+#include "board/chain.h"
+
 #include <gtest/gtest.h>
 
-#include "board/chain.h"
 #include "support/board_text.h"
 
 TEST(Chain, ScoresOfWorkedExamples) {

@@ -1,8 +1,9 @@
+#include "board/dump.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board/dump.h"
 #include "support/console_capture.h"
 
 namespace {

@@ -1,6 +1,7 @@
+#include "board/groups.h"
+
 #include <gtest/gtest.h>
 
-#include "board/groups.h"
 #include "support/board_text.h"
 
 namespace {
@@ -73,8 +74,8 @@ TEST(Groups, GarbageErasedOnlyBesideAVanishingGroupInAnyRow) {
   for (int y = 1; y <= 8; ++y) b.at(1, y) = (y % 2 ? Blue : Green);
   for (int y = 9; y <= 12; ++y) b.at(1, y) = Red;
   b.at(1, 13) = Garbage;
-  b.at(2, 9) = Garbage;   // touches the group
-  b.at(3, 9) = Garbage;   // two cells away
+  b.at(2, 9) = Garbage;  // touches the group
+  b.at(3, 9) = Garbage;  // two cells away
   b.at(2, 1) = Garbage;
   ChainStep step;
   eraseGroups(b, step);

@@ -12,7 +12,6 @@
 #include "support/board_text.h"
 #include "support/console_capture.h"
 
-
 inline std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
