@@ -206,8 +206,7 @@ bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 
       riderCells[rider.color - 1] |= cellBit(rider.column, y);
     }
     for (int k = 0; k < 4; ++k) {
-      if (riderCells[k] == 0 || (neighbours(riderCells[k]) & well.color[k] & GroupRows) == 0) continue;
-      if (popcount(flood(riderCells[k], (well.color[k] & GroupRows) | riderCells[k])) >= 4) return false;
+      if (riderCells[k] != 0 && joinsGroupOfFour(well, k, riderCells[k])) return false;
     }
   }
   return true;

@@ -76,6 +76,14 @@ struct Well {
   bool operator==(const Well&) const = default;
 };
 
+// Whether blobs of colour index k put at `cells` (at most two, in rows 1..12) make a group of
+// four or more with the well's blobs of that colour. Blobs touching none of them cannot.
+inline bool joinsGroupOfFour(const Well& well, int k, WellBits cells) {
+  const WellBits sameColor = well.color[k] & GroupRows;
+  if ((neighbours(cells) & sameColor) == 0) return false;
+  return popcount(flood(cells, sameColor | cells)) >= 4;
+}
+
 // Cells with codes other than 0..4 and 6 have no place here: the game never makes them.
 Well wellFromBoard(const Board& board, int topRow);
 CellCode cellAt(const Well& well, int x, int y);

@@ -5,9 +5,6 @@
 #include "ai/entry_workers.h"
 #include "ai/max_fire_search.h"
 #include "ai/placement_path.h"
-#include "board/chain.h"
-#include "board/console.h"
-#include "board/dump.h"
 
 using namespace bitwell;
 
@@ -71,26 +68,13 @@ void SearchFires(const Board& board, const NextSequence& next, int depth, int ma
     perEntry.push_back({next, depth, maxDepth, fresh, std::vector<Move>(maxDepth - depth + 1), {}});
   }
   forEachEntry(entries, [&](int, int i) { searchEntry(root, depth, i, false, perEntry[i]); });
-  const std::vector<Move>* bestPath = nullptr;
-  for (const FireSearch& search : perEntry) {
-    if (search.placed) record.currentFirstMove = search.record.currentFirstMove;
-    if (search.record.bestScore > record.bestScore) {
-      record.bestScore = search.record.bestScore;
-      record.bestFirstMove = search.record.bestFirstMove;
-      bestPath = &search.bestPath;
-    }
-  }
+  const std::vector<Move>* bestPath = mergeInPlacementOrder(perEntry, record, &FireSearchRecord::bestScore);
   if (bestPath) record.bestBoard = boardBeforeLastChain(board, next, depth, *bestPath);
 }
 
 Move AiMaxFireAhead(Board board, NextSequence next) {
   FireSearchRecord record;
   SearchFires(board, next, 0, 2, record);
-  if (record.bestScore == -1) {
-    consolePrintf("発火不可\n");
-  } else {
-    dumpBoard(record.bestBoard);
-    consolePrintf("%d\n", record.bestScore);
-  }
+  printSearchOutcome(record.bestScore, record.bestBoard);
   return record.bestFirstMove;
 }

@@ -1,6 +1,8 @@
 #include "ai/placement_path.h"
 
 #include "board/chain.h"
+#include "board/console.h"
+#include "board/dump.h"
 
 int placementEntryCount(const NextSequence& next, int depth) {
   return axisColorOf(next, depth) == childColorOf(next, depth) ? 11 : 22;
@@ -16,4 +18,13 @@ Board boardBeforeLastChain(Board board, const NextSequence& next, int firstDepth
     resolveChain(board, chain);
   }
   return board;
+}
+
+void printSearchOutcome(int best, const Board& bestBoard) {
+  if (best == -1) {
+    consolePrintf("発火不可\n");
+    return;
+  }
+  dumpBoard(bestBoard);
+  consolePrintf("%d\n", best);
 }

@@ -19,7 +19,6 @@ int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, con
     const int y = heights[x] + 1;
     if (y > 12) continue;  // a blob in row 13 never counts
     const WellBits trial = cellBit(x, y);
-    const WellBits around = neighbours(trial) & GroupRows;
     const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
     for (int k = 0; k < 4; ++k) {
       const int index = 4 * (x - 1) + k;
@@ -29,9 +28,8 @@ int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, con
           parent && !besidePlaced && parent->placed[0].color != k + 1 && parent->placed[1].color != k + 1;
       if (sameGroupAbove) {
         if (parent->trials->score[index] < 0) continue;
-      } else {
-        if ((around & well.color[k]) == 0) continue;
-        if (popcount(flood(trial, (well.color[k] | trial) & GroupRows)) < 4) continue;
+      } else if (!joinsGroupOfFour(well, k, trial)) {
+        continue;
       }
       int score = 0;
       if (parent && !besidePlaced && parent->trials->score[index] >= 0 &&

@@ -6,9 +6,6 @@
 #include "ai/entry_workers.h"
 #include "ai/placement_path.h"
 #include "ai/simple_ai_well.h"
-#include "board/chain.h"
-#include "board/console.h"
-#include "board/dump.h"
 
 using namespace bitwell;
 
@@ -91,26 +88,13 @@ void SearchSimple(const Board& board, const NextSequence& next, int depth, int m
     perEntry[i].kept = kept[worker].data();
     searchEntry(root, depth, i, false, nullptr, perEntry[i]);
   });
-  const std::vector<Move>* bestPath = nullptr;
-  for (const SimpleSearch& search : perEntry) {
-    if (search.placed) record.currentFirstMove = search.record.currentFirstMove;
-    if (search.record.bestValue > record.bestValue) {
-      record.bestValue = search.record.bestValue;
-      record.bestFirstMove = search.record.bestFirstMove;
-      bestPath = &search.bestPath;
-    }
-  }
+  const std::vector<Move>* bestPath = mergeInPlacementOrder(perEntry, record, &SimpleSearchRecord::bestValue);
   if (bestPath) record.bestBoard = boardBeforeLastChain(board, next, depth, *bestPath);
 }
 
 Move AiSimple(Board board, NextSequence next) {
   SimpleSearchRecord record;
   SearchSimple(board, next, 0, 2, record);
-  if (record.bestValue == -1) {
-    consolePrintf("発火不可\n");
-  } else {
-    dumpBoard(record.bestBoard);
-    consolePrintf("%d\n", record.bestValue);
-  }
+  printSearchOutcome(record.bestValue, record.bestBoard);
   return record.bestFirstMove;
 }

@@ -37,7 +37,6 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
   for (int x = 1; x <= 6; ++x) {
     if (heights[x] > 11) continue;
     const WellBits trial = cellBit(x, heights[x] + 1);
-    const WellBits around = neighbours(trial) & GroupRows;
     const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
     for (int k = 0; k < 4; ++k) {
       const int index = 4 * (x - 1) + k;
@@ -47,9 +46,8 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
           parent && !besidePlaced && parent->placed[0].color != k + 1 && parent->placed[1].color != k + 1;
       if (sameGroupAbove) {
         if (parent->trials->chainPart[index] < 0) continue;
-      } else {
-        if ((around & well.color[k]) == 0) continue;  // a lone blob is a group of one
-        if (popcount(flood(trial, (well.color[k] | trial) & GroupRows)) < 4) continue;
+      } else if (!joinsGroupOfFour(well, k, trial)) {
+        continue;
       }
       int value = 0;
       if (parent && !besidePlaced && parent->trials->chainPart[index] >= 0 &&
