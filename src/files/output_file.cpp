@@ -1,0 +1,146 @@
+#include "files/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+#include "files/file_kind.h"
+
+namespace {
+
+FileError failure(FileProblem problem, int systemError = 0) {
+  FileError e;
+  e.problem = problem;
+  e.systemError = systemError;
+  return e;
+}
+
+FileError writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return failure(FileProblem::WriteFailed, errno);
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return {};
+}
+
+// close() is where some file systems report a full disk, so its result counts.
+FileError closeChecked(int fd) {
+  if (::close(fd) != 0 && errno != EINTR) return failure(FileProblem::WriteFailed, errno);
+  return {};
+}
+
+// Anything at the name, a dangling symbolic link included, makes it taken.
+bool nameTaken(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Creates a new, uniquely named file in the target's folder, so that the final rename stays
+// on one file system.
+int createTemporaryBeside(const std::string& path, std::string& temporaryPath, FileError& error) {
+  static std::atomic<unsigned> counter{0};
+  const std::filesystem::path target(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                             std::to_string(counter++) + ".tmp";
+    temporaryPath = (target.parent_path() / name).string();
+    const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) {
+      error = failure(FileProblem::CannotOpen, errno);
+      return -1;
+    }
+  }
+  error = failure(FileProblem::CannotOpen, EEXIST);
+  return -1;
+}
+
+// Puts the finished temporary file at its name: over whatever is there (Replace), or only if
+// the name is still free (CreateNew: link fails rather than replace).
+FileError moveIntoPlace(const std::string& temporaryPath, const std::string& path, WriteMode mode) {
+  if (mode == WriteMode::Replace) {
+    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) return failure(FileProblem::WriteFailed, errno);
+    return {};
+  }
+  if (::link(temporaryPath.c_str(), path.c_str()) != 0) {
+    return errno == EEXIST ? failure(FileProblem::AlreadyExists) : failure(FileProblem::WriteFailed, errno);
+  }
+  ::unlink(temporaryPath.c_str());
+  return {};
+}
+
+FileError checkTarget(const std::string& path, WriteMode mode) {
+  if (path.empty()) return failure(FileProblem::EmptyPath);
+  if (mode == WriteMode::CreateNew && nameTaken(path)) return failure(FileProblem::AlreadyExists);
+  struct stat info {};
+  if (mode == WriteMode::Replace && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    FileError e = failure(FileProblem::NotRegular);
+    e.what = fileKind(info.st_mode);
+    return e;
+  }
+  return {};
+}
+
+FileError writeNew(const std::string& path, std::string_view bytes) {
+  // O_EXCL with O_CREAT also refuses a symbolic link at the name, dangling or not.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return errno == EEXIST ? failure(FileProblem::AlreadyExists) : failure(FileProblem::CannotOpen, errno);
+  FileError error = writeAll(fd, bytes);
+  const FileError closed = closeChecked(fd);
+  if (!error) error = closed;
+  if (error) ::unlink(path.c_str());
+  return error;
+}
+
+}  // namespace
+
+FileError writeOutputFile(const std::string& path, std::string_view bytes, WriteMode mode) {
+  if (FileError e = checkTarget(path, mode)) return e;
+  if (mode == WriteMode::CreateNew) return writeNew(path, bytes);
+  OutputFile file;
+  if (FileError e = file.open(path, mode)) return e;
+  if (FileError e = file.append(bytes)) return e;
+  return file.commit();
+}
+
+OutputFile::~OutputFile() { discard(); }
+
+FileError OutputFile::open(const std::string& path, WriteMode mode) {
+  discard();
+  if (FileError e = checkTarget(path, mode)) return e;
+  FileError error;
+  fd_ = createTemporaryBeside(path, temporaryPath_, error);
+  if (fd_ < 0) return error;
+  path_ = path;
+  mode_ = mode;
+  return {};
+}
+
+FileError OutputFile::append(std::string_view bytes) {
+  if (fd_ < 0) return failure(FileProblem::WriteFailed, EBADF);
+  return writeAll(fd_, bytes);
+}
+
+FileError OutputFile::commit() {
+  if (fd_ < 0) return failure(FileProblem::WriteFailed, EBADF);
+  FileError error = closeChecked(fd_);
+  fd_ = -1;
+  if (!error) error = moveIntoPlace(temporaryPath_, path_, mode_);
+  if (error) ::unlink(temporaryPath_.c_str());
+  temporaryPath_.clear();
+  return error;
+}
+
+void OutputFile::discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+  temporaryPath_.clear();
+}

@@ -1,0 +1,95 @@
+#include "files/output_file.h"
+
+#include "files_fixture.h"
+
+TEST_F(FilesTest, WriterNeverReplacesOrFollowsUnlessAskedToReplace) {
+  writeText("outside", "keep me");
+  struct Case {
+    const char* label;
+    WriteMode mode;
+    FileProblem problem;
+    const char* targetAfter;  // what reading the target name gives afterwards
+  };
+  const Case cases[] = {
+      {"existing, create", WriteMode::CreateNew, FileProblem::AlreadyExists, "old"},
+      {"existing, replace", WriteMode::Replace, FileProblem::None, "new"},
+      {"link, create", WriteMode::CreateNew, FileProblem::AlreadyExists, "keep me"},
+      {"link, replace", WriteMode::Replace, FileProblem::None, "new"},
+  };
+  for (const Case& c : cases) {
+    const bool link = std::string(c.label).starts_with("link");
+    fs::remove(path("target"));
+    if (link) {
+      fs::create_symlink(path("outside"), path("target"));
+    } else {
+      writeText("target", "old");
+    }
+    const FileError error = writeOutputFile(path("target"), "new", c.mode);
+    EXPECT_EQ(error.problem, c.problem) << c.label;
+    EXPECT_EQ(readText("target"), c.targetAfter) << c.label;
+    EXPECT_EQ(readText("outside"), "keep me") << c.label << ": a link is never followed";
+    EXPECT_EQ(entries(dir_.string()), (std::vector<std::string>{"outside", "target"})) << c.label;
+  }
+}
+
+TEST_F(FilesTest, WriterReportsBadNamesWithTheirReason) {
+  fs::create_directory(path("folder"));
+  EXPECT_EQ(writeOutputFile("", "x", WriteMode::CreateNew).problem, FileProblem::EmptyPath);
+  EXPECT_EQ(writeOutputFile("", "x", WriteMode::Replace).problem, FileProblem::EmptyPath);
+  EXPECT_EQ(writeOutputFile(path("folder"), "x", WriteMode::Replace).problem, FileProblem::NotRegular);
+  const FileError missing = writeOutputFile(path("no/such/file"), "x", WriteMode::CreateNew);
+  EXPECT_EQ(describeInEnglish(missing), "No such file or directory");
+}
+
+TEST_F(FilesTest, FullDiskLeavesNoPartialFile) {
+  if (!mountFullDisk()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+  const std::string big(128 * 1024, 'x');
+  for (const WriteMode mode : {WriteMode::CreateNew, WriteMode::Replace}) {
+    const FileError error = writeOutputFile(fullDisk() + "/big", big, mode);
+    EXPECT_EQ(error.problem, FileProblem::WriteFailed);
+    EXPECT_EQ(describeInEnglish(error), "cannot be written (No space left on device)");
+    EXPECT_TRUE(entries(fullDisk()).empty());
+  }
+
+  OutputFile stream;
+  ASSERT_FALSE(stream.open(fullDisk() + "/rows.csv", WriteMode::CreateNew));
+  FileError error;
+  for (int i = 0; i < 100 && !error; ++i) error = stream.append(std::string(4096, 'r'));
+  EXPECT_EQ(error.problem, FileProblem::WriteFailed);
+  stream.discard();
+  EXPECT_TRUE(entries(fullDisk()).empty());
+}
+
+TEST_F(FilesTest, StreamedFileAppearsOnlyWhenCommitted) {
+  writeText("rows.csv", "earlier run\n");
+  {
+    OutputFile stream;
+    ASSERT_FALSE(stream.open(path("rows.csv"), WriteMode::Replace));
+    ASSERT_FALSE(stream.append("half a run\n"));
+    EXPECT_EQ(readText("rows.csv"), "earlier run\n");
+  }  // stopped before commit: the earlier file stays whole and no temporary file is left
+  EXPECT_EQ(readText("rows.csv"), "earlier run\n");
+  EXPECT_EQ(entries(dir_.string()), std::vector<std::string>{"rows.csv"});
+
+  OutputFile stream;
+  ASSERT_FALSE(stream.open(path("rows.csv"), WriteMode::Replace));
+  ASSERT_FALSE(stream.append("a\n"));
+  ASSERT_FALSE(stream.append("b\n"));
+  ASSERT_FALSE(stream.commit());
+  EXPECT_EQ(readText("rows.csv"), "a\nb\n");
+  EXPECT_EQ(entries(dir_.string()), std::vector<std::string>{"rows.csv"});
+
+  // A taken name is refused before anything is written when replacing was not asked for.
+  OutputFile fresh;
+  EXPECT_EQ(fresh.open(path("rows.csv"), WriteMode::CreateNew).problem, FileProblem::AlreadyExists);
+}
+
+TEST_F(FilesTest, NameTakenWhileStreamingIsNotOverwritten) {
+  OutputFile stream;
+  ASSERT_FALSE(stream.open(path("rows.csv"), WriteMode::CreateNew));
+  ASSERT_FALSE(stream.append("mine\n"));
+  writeText("rows.csv", "someone else's\n");
+  EXPECT_EQ(stream.commit().problem, FileProblem::AlreadyExists);
+  EXPECT_EQ(readText("rows.csv"), "someone else's\n");
+  EXPECT_EQ(entries(dir_.string()), std::vector<std::string>{"rows.csv"});
+}
