@@ -2,24 +2,22 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "ai/registry.h"
 #include "board/console.h"
+#include "files/input_file.h"
 
 namespace cli {
 
 bool loadPositionFile(const std::string& path, Position& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: cannot open the position file\n", path.c_str());
+  const InputFile file = readInputFile(path, TextFileLimit, PastLimit::Refuse);
+  if (file.error) {
+    std::fprintf(stderr, "%s: cannot read the position file: %s\n", path.c_str(),
+                 describeInEnglish(file.error).c_str());
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::string error;
-  if (!parsePosition(text.str(), out, error)) {
+  if (!parsePosition(file.bytes, out, error)) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
     return false;
   }

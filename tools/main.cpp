@@ -1,7 +1,13 @@
 // tokokupuro-cli: the AIs, chains and replays of the simulator without its window.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
+#include "board/console.h"
 #include "commands.h"
 
 namespace {
@@ -25,9 +31,36 @@ constexpr Command Commands[] = {
     {"replay", cli::replayCommand}, {"selfplay", cli::selfplayCommand},
     {"bench", cli::benchCommand},
 };
+
+bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
+
+// A closed standard stream would be taken by the next file opened, and the lines meant for it
+// would land in that file. Input and errors are pointed at /dev/null then; closed output is
+// refused at once, since every command's answer goes there.
+bool standardStreamsUsable() {
+  if (!isOpen(STDIN_FILENO)) ::open("/dev/null", O_RDONLY);
+  if (!isOpen(STDOUT_FILENO)) {
+    std::fprintf(stderr, "tokokupuro-cli: standard output is closed\n");
+    return false;
+  }
+  if (!isOpen(STDERR_FILENO)) ::open("/dev/null", O_WRONLY);
+  return true;
+}
+
+// A command whose answer could not be written (a full disk, a closed pipe) has not succeeded,
+// whatever it computed.
+int checkedOutput(int exitCode) {
+  int error = consoleWriteError();
+  if (std::fflush(stdout) != 0 && error == 0) error = errno;
+  if (std::ferror(stdout) && error == 0) error = EIO;
+  if (error == 0) return exitCode;
+  std::fprintf(stderr, "tokokupuro-cli: cannot write to standard output: %s\n", std::strerror(error));
+  return exitCode == cli::ExitOk ? cli::ExitFailure : exitCode;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!standardStreamsUsable()) return cli::ExitFailure;
   if (argc < 2) {
     std::fputs(Usage, stderr);
     return cli::ExitUsage;
@@ -35,10 +68,10 @@ int main(int argc, char** argv) {
   const std::string_view name = argv[1];
   if (name == "-h" || name == "--help" || name == "help") {
     std::fputs(Usage, stdout);
-    return cli::ExitOk;
+    return checkedOutput(cli::ExitOk);
   }
   for (const Command& command : Commands) {
-    if (command.name == name) return command.run(cli::Args(argv + 2, argv + argc));
+    if (command.name == name) return checkedOutput(command.run(cli::Args(argv + 2, argv + argc)));
   }
   std::fprintf(stderr, "unknown subcommand '%s'\n%s", argv[1], Usage);
   return cli::ExitUsage;

@@ -1,9 +1,11 @@
 // `replay FILE`: the replay loaded as a drop on the window loads it, then one line per move.
+// A file that is not a replay gets the window's message, on standard error.
 #include "board/chain.h"
 #include "board/console.h"
 #include "board/groups.h"
 #include "commands.h"
 #include "replay/replay_io.h"
+#include "replay/replay_rebuild.h"
 
 namespace cli {
 
@@ -31,8 +33,14 @@ int replayCommand(const Args& args) {
     std::fputs("usage: tokokupuro-cli replay FILE\n", stderr);
     return ExitUsage;
   }
+  const ReplayFileRead read = readReplayFile(std::string(args[0]));
+  if (!read.record) {
+    std::fputs(read.message.c_str(), stderr);
+    return ExitFailure;
+  }
+  consolePrintf("%s", read.message.c_str());
   GameState game;
-  if (!loadReplay(game, std::string(args[0]))) return ExitFailure;
+  rebuildReplay(game, *read.record);
 
   consolePrintf("move column rotation chain chain_score total_score\n");
   for (int e = 0; e < game.moveIndex; ++e) {

@@ -46,6 +46,11 @@ bool parseOptions(const Args& args, Options& o) {
   bool haveAi = false, haveGames = false, haveSeed = false;
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string_view name = args[i];
+    if (name.substr(0, 2) != "--") {
+      std::fprintf(stderr, "unexpected word '%.*s': options are written --name value\n%s",
+                   static_cast<int>(name.size()), name.data(), Usage);
+      return false;
+    }
     if (i + 1 >= args.size()) {
       std::fprintf(stderr, "option '%.*s' needs a value\n%s", static_cast<int>(name.size()), name.data(),
                    Usage);

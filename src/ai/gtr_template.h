@@ -8,8 +8,10 @@ struct GtrTemplate {
   std::array<std::array<std::int8_t, 6>, 13> cells{};
 };
 
-// Reads ./data/gtr.txt into `t`; 0 on success, -1 (t unchanged) when it cannot be opened.
+// Reads ./data/gtr.txt into `t`; 0 on success, -1 (t unchanged) when it cannot be read: not
+// there, not a regular file, or larger than the text file limit.
 int LoadGtrTemplate(GtrTemplate& t);
 
-// The D key: loads the template afresh and prints it on the console, 13 rows of numbers.
+// The D key: loads the template afresh and prints it on the console, 13 rows of numbers,
+// after a line saying why when something is at the name but cannot be read.
 void DumpGtrTemplate();

@@ -1,10 +1,12 @@
 #include "board/console.h"
 
+#include <cerrno>
 #include <cstdarg>
 
 namespace {
 FILE* currentStream = nullptr;
-}
+int firstWriteError = 0;
+}  // namespace
 
 FILE* consoleStream() { return currentStream ? currentStream : stdout; }
 
@@ -14,7 +16,10 @@ void consolePrintf(const char* format, ...) {
   FILE* out = consoleStream();
   va_list args;
   va_start(args, format);
-  std::vfprintf(out, format, args);
+  const bool written = std::vfprintf(out, format, args) >= 0;
   va_end(args);
-  std::fflush(out);
+  // The flush is where a full disk or a closed pipe shows; the first reason is kept.
+  if ((std::fflush(out) != 0 || !written) && firstWriteError == 0) firstWriteError = errno != 0 ? errno : EIO;
 }
+
+int consoleWriteError() { return firstWriteError; }

@@ -9,3 +9,7 @@ void setConsoleStream(FILE* stream);
 
 // printf-style write to the console stream, flushed afterwards.
 void consolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The system's error number of the first console write that failed, 0 while every write
+// succeeded: a tool checks it before it reports success.
+int consoleWriteError();

@@ -1,4 +1,5 @@
 // Program entry: open the window, start a game and run frames until the window is closed.
+#include <csignal>
 #include <cstdio>
 
 #include "frontend/draw.h"
@@ -11,6 +12,9 @@ int main() {
   // The console is the terminal the program was started from. Standard output stays there,
   // line-buffered, so every line shows as soon as it ends, also when piped to a file.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // A console that goes away (the reader of a pipe ended) must not end the game: its writes
+  // then fail quietly and the window keeps running.
+  std::signal(SIGPIPE, SIG_IGN);
 
   // The window: 640 x 480, the title, windowed, running while inactive. The kit prints why
   // on standard error when it cannot start (no display, no font).

@@ -67,6 +67,29 @@ bool onRealDisplay() {
   return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
 }
 
+bool environmentSet(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value;
+}
+
+// Says what failed: a display that is named but cannot be reached (a busy or stopped server)
+// is another fault than no display named at all.
+void reportNoDisplay(bool videoStarted) {
+  const bool named = environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY");
+  if (!named) {
+    std::fprintf(
+        stderr, "Cannot open the window: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)%s%s\n",
+        videoStarted ? "" : ": ", videoStarted ? "" : SDL_GetError());
+  } else if (!videoStarted) {
+    std::fprintf(stderr, "Cannot open the window: the display could not be reached: %s\n", SDL_GetError());
+  } else {
+    std::fprintf(
+        stderr,
+        "Cannot open the window: no display could be reached, only SDL's invisible '%s' driver started\n",
+        SDL_GetCurrentVideoDriver());
+  }
+}
+
 }  // namespace
 
 int startWindow(const char* title) {
@@ -79,9 +102,7 @@ int startWindow(const char* title) {
   }
   const bool videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
   if (!videoStarted || !onRealDisplay()) {
-    std::fprintf(stderr,
-                 "Cannot open the window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)%s%s\n",
-                 videoStarted ? "" : " ", videoStarted ? "" : SDL_GetError());
+    reportNoDisplay(videoStarted);
     if (videoStarted) SDL_Quit();
     closeDrawing();
     c = {};

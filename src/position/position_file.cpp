@@ -30,13 +30,53 @@ int characterCount(std::string_view text) {
   return count;
 }
 
+// The length of the well-formed UTF-8 character at the start of `text`, or 0 when its first
+// byte does not start one.
+std::size_t utf8CharacterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if (!isContinuationByte(text[i])) return 0;
+  return length;
+}
+
+// The text as a terminal can show it: control bytes and bytes that are not UTF-8 written as
+// escapes (\r, \t, \x00), so that a NUL cannot cut the message short and nothing raw reaches
+// the terminal.
+std::string escaped(std::string_view text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += text[i++];
+    } else if (const std::size_t length = byte >= 0x80 ? utf8CharacterLength(text.substr(i)) : 0) {
+      out += text.substr(i, length);
+      i += length;
+    } else {
+      if (byte == '\r')
+        out += "\\r";
+      else if (byte == '\t')
+        out += "\\t";
+      else
+        out += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xF];
+      ++i;
+    }
+  }
+  return out;
+}
+
 // The offending text for a message, cut short so that a huge line gives a readable one.
 std::string quoted(std::string_view text) {
   constexpr std::size_t Limit = 24;
-  if (text.size() <= Limit) return "'" + std::string(text) + "'";
+  if (text.size() <= Limit) return "'" + escaped(text) + "'";
   std::size_t cut = Limit;
   while (cut > 0 && isContinuationByte(text[cut])) --cut;
-  return "'" + std::string(text.substr(0, cut)) + "...'";
+  return "'" + escaped(text.substr(0, cut)) + "...'";
 }
 
 std::string at(int lineNumber) { return "line " + std::to_string(lineNumber) + ": "; }

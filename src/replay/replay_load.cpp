@@ -1,45 +1,43 @@
 // loadReplay: a replay file dropped on the window.
-#include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "board/console.h"
+#include "files/input_file.h"
 #include "replay/replay_io.h"
 #include "replay/replay_rebuild.h"
 
 namespace {
 
-void reportRejected(const std::string& path, const std::string& problem) {
-  consolePrintf("%s\nリプレイをロードできませんでした: %s\n", path.c_str(), problem.c_str());
+std::string rejected(const std::string& path, const std::string& problem) {
+  return path + "\nリプレイをロードできませんでした: " + problem + "\n";
+}
+
+// The console lines for a file that could not be read. A failed open keeps the window's
+// traditional first line and adds the reason on the next.
+std::string unreadable(const std::string& path, const FileError& error) {
+  const std::string reason = rejected(path, describeInJapanese(error));
+  if (error.problem != FileProblem::CannotOpen) return reason;
+  return "オープンに失敗:" + reason;
 }
 
 }  // namespace
 
-bool loadReplay(GameState& g, const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    consolePrintf("オープンに失敗:%s\n", path.c_str());
-    return false;
-  }
-  std::array<std::uint8_t, ReplayFileSize> buffer{};
-  const std::size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
-  const bool readFailed = std::ferror(file) != 0;
-  const int readError = errno;
-  std::fclose(file);
-  if (readFailed) {
-    reportRejected(path, std::string("読み込みに失敗しました (") + std::strerror(readError) + ")");
-    return false;
-  }
+ReplayFileRead readReplayFile(const std::string& path) {
+  // Only the 513 bytes of the format are read: a longer file is still a replay, and a FIFO,
+  // a device or a huge file costs nothing.
+  const InputFile file = readInputFile(path, ReplayFileSize, PastLimit::Ignore);
+  if (file.error) return {std::nullopt, unreadable(path, file.error)};
+  const auto* data = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+  // The whole file is checked before any game is touched, so a bad file changes nothing.
+  ReplayReadResult read = readReplay(std::span(data, file.bytes.size()));
+  if (!read.record) return {std::nullopt, rejected(path, read.problem)};
+  return {std::move(read.record), path + "\nリプレイをロードしました.\n"};
+}
 
-  // The whole file is checked before the game is touched, so a bad file changes nothing.
-  const ReplayReadResult read = readReplay(std::span(buffer.data(), size));
-  if (!read.record) {
-    reportRejected(path, read.problem);
-    return false;
-  }
-  consolePrintf("%s\nリプレイをロードしました.\n", path.c_str());
+bool loadReplay(GameState& g, const std::string& path) {
+  const ReplayFileRead read = readReplayFile(path);
+  consolePrintf("%s", read.message.c_str());
+  if (!read.record) return false;
   rebuildReplay(g, *read.record);
   return true;
 }

@@ -1,11 +1,11 @@
 // saveReplay: the S key.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "board/console.h"
+#include "files/output_file.h"
 #include "replay/replay_io.h"
 #include "replay/replay_rebuild.h"
 
@@ -32,38 +32,21 @@ bool ensureReplayFolder() {
     consolePrintf("replayフォルダを作成しました\n");
     return true;
   }
-  if (error) {
-    reportFailure("./replay", "フォルダを作成できません (" + error.message() + ")");
-    return false;
-  }
-  if (!std::filesystem::is_directory(ReplayFolder, error)) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(ReplayFolder, ignored)) return true;
+  if (std::filesystem::exists(std::filesystem::symlink_status(ReplayFolder, ignored))) {
     reportFailure("./replay", "フォルダではないものがあります");
-    return false;
+  } else {
+    reportFailure("./replay", "フォルダを作成できません (" + error.message() + ")");
   }
-  return true;
+  return false;
 }
 
-enum class WriteOutcome { Written, NameTaken, Failed };
-
-// Writes all of `bytes` to a new file at `path`. "x" makes the open fail rather than empty a
-// file that appeared since the name was found free. On failure `reason` says why and no part
-// of the file is left behind.
-WriteOutcome writeNewFile(const std::string& path, const ReplayBytes& bytes, std::string& reason) {
-  std::FILE* file = std::fopen(path.c_str(), "wbx");
-  if (!file) {
-    if (errno == EEXIST) return WriteOutcome::NameTaken;
-    reason = std::string("ファイルを作成できません (") + std::strerror(errno) + ")";
-    return WriteOutcome::Failed;
-  }
-  errno = 0;
-  const bool allWritten = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;  // flushes, so a full disk shows up here
-  if (allWritten && closed) return WriteOutcome::Written;
-  reason = "書き込みに失敗しました";
-  if (errno != 0) reason += std::string(" (") + std::strerror(errno) + ")";
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  return WriteOutcome::Failed;
+// Why a new replay file could not be written, in the console's words.
+std::string saveProblem(const FileError& error) {
+  if (error.problem == FileProblem::CannotOpen)
+    return std::string("ファイルを作成できません (") + std::strerror(error.systemError) + ")";
+  return describeInJapanese(error);
 }
 
 }  // namespace
@@ -85,14 +68,20 @@ bool saveReplay(const GameState& g) {
   const ReplayBytes bytes = writeReplay(record);
   for (int number = 0; number < ReplayNames; ++number) {
     const std::string path = replayPath(number);
-    std::error_code error;  // a name that cannot be tested is left to the exclusive open
-    if (std::filesystem::exists(path, error)) continue;
-    std::string reason;
-    switch (writeNewFile(path, bytes, reason)) {
-      case WriteOutcome::Written: consolePrintf("%s\nリプレイを保存しました.\n", path.c_str()); return true;
-      case WriteOutcome::NameTaken: continue;
-      case WriteOutcome::Failed: reportFailure(path, reason); return false;
+    std::error_code untested;  // a name that cannot be tested is left to the exclusive create
+    if (std::filesystem::exists(path, untested)) continue;
+    // Exclusive create: a name taken since the existence test (or a link placed there) is
+    // skipped, never written through; a failed write leaves no file behind.
+    const FileError error =
+        writeOutputFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        WriteMode::CreateNew);
+    if (error.problem == FileProblem::AlreadyExists) continue;
+    if (error) {
+      reportFailure(path, saveProblem(error));
+      return false;
     }
+    consolePrintf("%s\nリプレイを保存しました.\n", path.c_str());
+    return true;
   }
   reportFailure("./replay", "0000から9999までの番号がすべて使われています");
   return false;

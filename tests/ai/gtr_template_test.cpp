@@ -1,6 +1,7 @@
 #include "ai/gtr_template.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "ai_test_support.h"
+#include "files/input_file.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +122,46 @@ TEST_F(GtrTemplateTest, MissingFileLeavesTheTemplateAndDumpsZeros) {
   ConsoleCapture capture;
   DumpGtrTemplate();
   EXPECT_EQ(capture.text(), expectedDump({}));
+}
+
+// Something at the name that is no readable template is reported, and the dump goes on
+// with zeros at once: a FIFO is not waited on, a huge file not read to its end.
+TEST_F(GtrTemplateTest, NamesThatAreNoTemplateFileAreReportedAtOnce) {
+  struct Case {
+    const char* name;
+    void (*make)();
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"folder", [] { fs::create_directories("data/gtr.txt"); }, "通常のファイルではありません (フォルダ)"},
+      {"fifo",
+       [] {
+         fs::create_directories("data");
+         mkfifo("data/gtr.txt", 0600);
+       },
+       "通常のファイルではありません (FIFO)"},
+      {"device",
+       [] {
+         fs::create_directories("data");
+         fs::create_symlink("/dev/zero", "data/gtr.txt");
+       },
+       "通常のファイルではありません (デバイス)"},
+      {"too large", [] { writeTemplateFile(std::string(TextFileLimit + 1, '0')); },
+       "大きすぎます (上限 " + std::to_string(TextFileLimit) + " バイト)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("data");
+    c.make();
+    GtrTemplate t;
+    t.cells[0][0] = 5;
+    EXPECT_EQ(LoadGtrTemplate(t), -1);
+    EXPECT_EQ(t.cells[0][0], 5);
+    ConsoleCapture capture;
+    DumpGtrTemplate();
+    EXPECT_EQ(capture.text(),
+              "./data/gtr.txt\nテンプレートを読み込めませんでした: " + c.reason + "\n" + expectedDump({}));
+  }
 }
 
 TEST_F(GtrTemplateTest, LoadOverwritesEveryCell) {

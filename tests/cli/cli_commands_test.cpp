@@ -132,7 +132,7 @@ TEST(CliReplay, ListsEveryMoveWithItsChainAndTheFinalBoard) {
                          emptyRows(13) + "G..Y..\n");
 }
 
-TEST(CliReplay, ABadFileGetsTheWindowsMessageAndFails) {
+TEST(CliReplay, ABadFileGetsTheWindowsMessageOnStandardErrorAndFails) {
   TempFolder folder;
   ReplayRecord outOfRange = twoChainReplay();
   outOfRange.moveX[2] = 7;
@@ -144,7 +144,8 @@ TEST(CliReplay, ABadFileGetsTheWindowsMessageAndFails) {
     const std::string windowMessage = captureConsole([&] { EXPECT_FALSE(loadReplay(game, file)); });
     const CliRun run = folder.run("replay " + file);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.out, windowMessage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, windowMessage);
     EXPECT_FALSE(windowMessage.empty());
   }
 }
@@ -200,6 +201,9 @@ TEST(CliSelfplay, RejectsMissingAndBadOptions) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_FALSE(run.err.empty());
   }
+  const CliRun stray = folder.run("selfplay --ai 1 --games 2 --seed 1 oops");
+  EXPECT_EQ(stray.exitCode, 2);
+  EXPECT_EQ(stray.err.rfind("unexpected word 'oops'", 0), 0u) << stray.err;
 }
 
 TEST(CliBench, PrintsOneStableSignatureLine) {

@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
              "line 2: column 3: expected one of . R B Y G *, found 'X'"},
         Case{"MultiByteCharacterCountsOnce", "..○...\nnext:\nRB\n",
              "line 1: column 3: expected one of . R B Y G *, found '○'"},
+        // Bytes a terminal cannot show are escaped, so a NUL cannot cut the message short.
+        Case{"NulByte", std::string("..\0...\nnext:\nRB\n", 15),
+             "line 1: column 3: expected one of . R B Y G *, found '\\x00'"},
+        Case{"CarriageReturnInsideALine", "R\rRRRR\nnext:\nRB\n",
+             "line 1: column 2: expected one of . R B Y G *, found '\\r'"},
+        Case{"ByteThatIsNoUtf8", "..\xFF...\nnext:\nRB\n",
+             "line 1: column 3: expected one of . R B Y G *, found '\\xff'"},
+        Case{"ControlBytesInAWideLine", "R\tR\x1bRRRR\nnext:\nRB\n",
+             "line 1: expected a board line of exactly 6 characters from . R B Y G * or 'next:', found 8 "
+             "characters 'R\\tR\\x1bRRRR'"},
         Case{"LowerCaseLetter", "..r...\nnext:\nRB\n", "line 1: column 3: expected one of"},
         Case{"FifteenBoardLines", boardLines(15) + "next:\nRB\n",
              "line 15: expected 'next:' after 14 board lines"},

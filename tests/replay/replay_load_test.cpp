@@ -1,5 +1,9 @@
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 
 #include "board/chain.h"
@@ -232,13 +236,48 @@ TEST_F(ReplayTest, BadFilesLeaveTheGameAsItWas) {
     EXPECT_NE(out.find(c.reasonPart), std::string::npos) << out;
   }
 
-  EXPECT_FALSE(loadReplay(g, "missing.rep"));
-  EXPECT_EQ(takeConsole(), "オープンに失敗:missing.rep\n");
-  fs::create_directory("folder.rep");
-  EXPECT_FALSE(loadReplay(g, "folder.rep"));
-  EXPECT_NE(takeConsole().find("folder.rep\nリプレイをロードできませんでした: 読み込みに失敗しました"),
-            std::string::npos);
   EXPECT_TRUE(sameGame(g, before));
+}
+
+TEST_F(ReplayTest, BytesPastTheReplayAreIgnored) {
+  ReplayRecord record = plainRecord(1);
+  record.moveX[0] = 2;
+  const ReplayBytes replay = writeReplay(record);
+  std::vector<std::uint8_t> bytes(replay.begin(), replay.end());
+  bytes.resize(1 << 20, 0xFF);  // far past any limit a text file gets
+  writeFile("long.rep", bytes);
+  GameState g;
+  EXPECT_TRUE(loadReplay(g, "long.rep"));
+  EXPECT_EQ(takeConsole(), "long.rep\nリプレイをロードしました.\n");
+  EXPECT_EQ(g.moveIndex, 1);
+}
+
+// Whatever is at the name, the load answers at once with the reason and the game stays as
+// it was: nothing waits for a FIFO's writer or reads a device to its end.
+TEST_F(ReplayTest, NamesThatAreNoReplayFileAreRefusedAtOnce) {
+  fs::create_directory("folder.rep");
+  ASSERT_EQ(mkfifo("fifo.rep", 0600), 0);
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing.rep", "オープンに失敗:missing.rep\nリプレイをロードできませんでした: 開けません (" +
+                          std::string(std::strerror(ENOENT)) + ")\n"},
+      {"folder.rep",
+       "folder.rep\nリプレイをロードできませんでした: 通常のファイルではありません (フォルダ)\n"},
+      {"fifo.rep", "fifo.rep\nリプレイをロードできませんでした: 通常のファイルではありません (FIFO)\n"},
+      {"/dev/zero", "/dev/zero\nリプレイをロードできませんでした: 通常のファイルではありません (デバイス)\n"},
+      {"", "\nリプレイをロードできませんでした: ファイル名がありません\n"},
+  };
+  GameState g;
+  startChainingGame(g);
+  const GameState before = g;
+  for (const Case& c : cases) {
+    EXPECT_FALSE(loadReplay(g, c.path)) << c.path;
+    EXPECT_EQ(takeConsole(), c.message);
+    EXPECT_TRUE(sameGame(g, before)) << c.path;
+  }
 }
 
 TEST_F(ReplayTest, DroppedFileLoadsTheLatestOfADrop) {

@@ -119,8 +119,7 @@ TEST_F(ReplayTest, FailedSavesSayWhyAndLeaveNoFile) {
     std::ofstream("replay") << "not a folder";
     EXPECT_FALSE(saveReplay(g));
     const std::string out = takeConsole();
-    EXPECT_TRUE(contains(out, "./replay\nリプレイを保存できませんでした: ")) << out;
-    EXPECT_FALSE(contains(out, Saved)) << out;
+    EXPECT_EQ(out, "./replay\nリプレイを保存できませんでした: フォルダではないものがあります\n");
     EXPECT_TRUE(fs::is_regular_file("replay"));
     fs::remove("replay");
   }

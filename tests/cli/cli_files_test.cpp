@@ -1,0 +1,86 @@
+// What the tool does with names that are no file it can read, and with an answer it cannot
+// write: a reason on standard error, a failing exit code, and never a wait.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "cli_support.h"
+#include "files/input_file.h"
+#include "replay/replay_format.h"
+
+namespace {
+
+const std::string Position = "RRB...\nnext:\nGY\n";
+
+struct BadInput {
+  const char* name;
+  std::string path;      // relative to the test folder unless absolute; "''" is the empty name
+  std::string english;   // the reason a position command gives
+  std::string japanese;  // the reason the replay listing gives (the window's words)
+};
+
+std::vector<BadInput> badInputs(const TempFolder& folder) {
+  const std::string dir = folder.path().string() + "/";
+  return {
+      {"missing", dir + "missing", std::strerror(ENOENT), std::strerror(ENOENT)},
+      {"folder", dir + "folder", "is a directory, not a regular file", "(フォルダ)"},
+      {"fifo", dir + "fifo", "is a FIFO, not a regular file", "(FIFO)"},
+      {"device", "/dev/zero", "is a character device, not a regular file", "(デバイス)"},
+      {"empty name", "''", "no file name given", "ファイル名がありません"},
+  };
+}
+
+TEST(CliFiles, InputsThatAreNoRegularFileAreRefusedAtOnceWithTheReason) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "folder");
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
+  for (const BadInput& input : badInputs(folder)) {
+    SCOPED_TRACE(input.name);
+    for (const std::string command : {"chain ", "ai 1 "}) {
+      const CliRun run = folder.run(command + input.path);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find("cannot read the position file: " + input.english), std::string::npos)
+          << run.err;
+    }
+    const CliRun replay = folder.run("replay " + input.path);
+    EXPECT_EQ(replay.exitCode, 1);
+    EXPECT_EQ(replay.out, "");
+    EXPECT_NE(replay.err.find("リプレイをロードできませんでした: "), std::string::npos) << replay.err;
+    EXPECT_NE(replay.err.find(input.japanese), std::string::npos) << replay.err;
+  }
+}
+
+TEST(CliFiles, APositionFilePastTheLimitIsRefusedNamingTheLimit) {
+  TempFolder folder;
+  const std::string file = folder.write("huge.txt", std::string(TextFileLimit, '#') + "\n" + Position);
+  const CliRun run = folder.run("chain " + file);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("larger than the limit of " + std::to_string(TextFileLimit) + " bytes"),
+            std::string::npos)
+      << run.err;
+}
+
+// The answer is the point of every command: when it cannot be written, the run has failed.
+TEST(CliFiles, AnAnswerThatCannotBeWrittenFails) {
+  TempFolder folder;
+  const std::string position = folder.write("p.txt", Position);
+  const std::string replay = folder.write("r.rep", std::string(ReplayFileSize, '\1'));
+  for (const std::string& command :
+       {"chain " + position, "ai 1 " + position, "replay " + replay, std::string("--help")}) {
+    SCOPED_TRACE(command);
+    const CliRun full = folder.run(command + " >/dev/full");
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_NE(full.err.find(std::string("cannot write to standard output: ") + std::strerror(ENOSPC)),
+              std::string::npos)
+        << full.err;
+    const CliRun closed = folder.run(command + " >&-");
+    EXPECT_EQ(closed.exitCode, 1);
+    EXPECT_NE(closed.err.find("standard output is closed"), std::string::npos) << closed.err;
+  }
+}
+
+}  // namespace
