@@ -1,5 +1,6 @@
 // Start, shut-down and the per-frame calls of both back ends.
 #include <cstdio>
+#include <string>
 
 #include "kit/context.h"
 #include "kit/font_lookup.h"
@@ -67,26 +68,31 @@ bool onRealDisplay() {
   return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
 }
 
-bool environmentSet(const char* name) {
-  const char* value = SDL_getenv(name);
-  return value && *value;
+// The display the environment names, as "DISPLAY=:0", or empty when it names none.
+std::string namedDisplay() {
+  std::string named;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = SDL_getenv(name);
+    if (!value || !*value) continue;
+    named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
+  }
+  return named;
 }
 
 // Says what failed: a display that is named but cannot be reached (a busy or stopped server)
 // is another fault than no display named at all.
 void reportNoDisplay(bool videoStarted) {
-  const bool named = environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY");
-  if (!named) {
+  const std::string named = namedDisplay();
+  const std::string reason =
+      videoStarted ? std::string("only SDL's invisible '") + SDL_GetCurrentVideoDriver() + "' driver started"
+                   : SDL_GetError();
+  if (named.empty()) {
     std::fprintf(
-        stderr, "Cannot open the window: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)%s%s\n",
-        videoStarted ? "" : ": ", videoStarted ? "" : SDL_GetError());
-  } else if (!videoStarted) {
-    std::fprintf(stderr, "Cannot open the window: the display could not be reached: %s\n", SDL_GetError());
+        stderr, "Cannot open the window: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): %s\n",
+        reason.c_str());
   } else {
-    std::fprintf(
-        stderr,
-        "Cannot open the window: no display could be reached, only SDL's invisible '%s' driver started\n",
-        SDL_GetCurrentVideoDriver());
+    std::fprintf(stderr, "Cannot open the window: the display could not be reached (%s): %s\n", named.c_str(),
+                 reason.c_str());
   }
 }
 

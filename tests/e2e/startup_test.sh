@@ -13,6 +13,12 @@ run_expecting_failure env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
 grep -q "no display" "$E2E_STDERR" || e2e_fail "no reason given for the missing display"
 e2e_log "no display: $(tail -n1 "$E2E_STDERR")"
 
+# A display that is named but cannot be reached is another fault, and is said to be.
+run_expecting_failure env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9999
+grep -q "could not be reached" "$E2E_STDERR" || e2e_fail "an unreachable display is not told apart"
+grep -q "DISPLAY nor" "$E2E_STDERR" && e2e_fail "an unreachable display is reported as an unset one"
+e2e_log "unreachable display: $(tail -n1 "$E2E_STDERR")"
+
 # A fontconfig set-up that knows no fonts at all.
 cat >"$E2E_TMP/fonts.conf" <<'XML'
 <?xml version="1.0"?>
