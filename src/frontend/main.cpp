@@ -1,4 +1,6 @@
 // Program entry: open the window, start a game and run frames until the window is closed.
+#include <fcntl.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -8,7 +10,17 @@
 #include "game/game_state.h"
 #include "kit/kit.h"
 
+namespace {
+// A standard stream started closed would be taken by the next descriptor opened (the display
+// connection, a replay file) and console lines would land there; /dev/null takes its place.
+void fillClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDWR);
+}
+}  // namespace
+
 int main() {
+  fillClosedStandardStreams();
   // The console is the terminal the program was started from. Standard output stays there,
   // line-buffered, so every line shows as soon as it ends, also when piped to a file.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The console going away: started with its standard output piped into `head -n 2`, the window
 # keeps running when head has ended, carries out later saves, and closes normally. A FIFO
-# dropped on the window is refused at once instead of waiting for a writer.
+# dropped on the window is refused at once instead of waiting for a writer. Started with its
+# standard output closed, it plays and saves the same.
 source "$(dirname "$0")/lib.sh"
 
 wait_for_file() {
@@ -45,3 +46,14 @@ e2e_log "saves go on after the console went away and after a FIFO was dropped"
 
 e2e_close
 [ "$PROGRAM_EXIT" -eq 0 ] || e2e_fail "exit code $PROGRAM_EXIT after closing the window"
+
+rm -rf "$E2E_WORKDIR/replay"
+(cd "$E2E_WORKDIR" && exec "$TOKOKUPURO_BIN") >&- 2>"$E2E_STDERR" &
+PROGRAM_PID=$!
+e2e_wait_window
+e2e_hold_key s
+wait_for_file "$E2E_WORKDIR/replay/0000.rep"
+[ "$(stat -c %s "$E2E_WORKDIR/replay/0000.rep")" -eq 513 ] || e2e_fail "the replay saved without a console is not 513 bytes"
+e2e_close
+[ "$PROGRAM_EXIT" -eq 0 ] || e2e_fail "exit code $PROGRAM_EXIT after closing the window started without a console"
+e2e_log "started with standard output closed: saved and closed normally"
