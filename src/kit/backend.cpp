@@ -117,6 +117,10 @@ int startWindow(const char* title) {
   // Nothing in the loop waits for focus, so the window keeps running while inactive; this
   // also keeps SDL from minimising it when focus moves elsewhere.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Frames are drawn in software and copied to the window surface. Without this SDL first
+  // loads OpenGL (and, on a display without a GPU, a whole software GL stack) only to see
+  // whether a texture could carry that copy, and unloads it again with memory still held.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   c.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
                               ScreenHeight, SDL_WINDOW_SHOWN);
   if (!c.window || !SDL_GetWindowSurface(c.window)) {
