@@ -1,6 +1,9 @@
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "game/history.h"
@@ -155,4 +158,31 @@ TEST_F(ReplayTest, FailedSavesSayWhyAndLeaveNoFile) {
 
   EXPECT_TRUE(saveReplay(g));  // nothing left behind blocks the name
   EXPECT_EQ(takeConsole(), "./replay/0000.rep\nリプレイを保存しました.\n");
+}
+
+TEST_F(ReplayTest, SaveOnAFullDiskSaysSoAndLeavesNoFile) {
+  fs::create_directory("replay");
+  if (::mount("tmpfs", "replay", "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): " << std::strerror(errno);
+  {  // fill it to the last byte
+    std::ofstream filler("replay/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  GameState g;
+  startSeededGame(g, 8);
+  const bool saved = saveReplay(g);
+  const std::string out = takeConsole();
+  const std::vector<std::string> left = [] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator("replay")) names.push_back(e.path().filename().string());
+    return names;
+  }();
+  ::umount("replay");
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(out, std::string("./replay/0000.rep\nリプレイを保存できませんでした: 書き込みに失敗しました (") +
+                     std::strerror(ENOSPC) + ")\n");
+  EXPECT_EQ(left, std::vector<std::string>{"filler"});
 }
