@@ -7,6 +7,7 @@
 
 #include "board/console.h"
 #include "replay/replay_io.h"
+#include "replay/replay_keep_position.h"
 #include "replay/replay_rebuild.h"
 
 namespace {
@@ -89,7 +90,10 @@ bool saveReplay(const GameState& g) {
     if (std::filesystem::exists(path, error)) continue;
     std::string reason;
     switch (writeNewFile(path, bytes, reason)) {
-      case WriteOutcome::Written: consolePrintf("%s\nリプレイを保存しました.\n", path.c_str()); return true;
+      case WriteOutcome::Written:
+        consolePrintf("%s\nリプレイを保存しました.\n", path.c_str());
+        keepPositionBesideReplay(g, path);
+        return true;
       case WriteOutcome::NameTaken: continue;
       case WriteOutcome::Failed: reportFailure(path, reason); return false;
     }
