@@ -87,3 +87,22 @@ TEST_F(ReplayTest, GameFromALoadedPositionWarnsThatItsBoardIsNotStored) {
   EXPECT_NE(takeConsole().find("注意: ロードした局面の盤面はリプレイに保存されません"), std::string::npos);
   EXPECT_TRUE(fs::exists("replay/0000.txt"));
 }
+
+TEST_F(ReplayTest, ChildLeftInRow14ThatAChainBringsDownRebuildsDifferently) {
+  // Column 3 is full to row 12 and a group of four reds is ready at its foot. The pair goes
+  // Up over column 3: live, its child waits in row 14 and falls with the column when the reds
+  // vanish; a replay drops that child before the fire test.
+  Position p;
+  std::string error;
+  ASSERT_TRUE(
+      parsePosition("..G...\n..Y...\n..B...\n..G...\n..Y...\n..B...\n..G...\n..Y...\n..B...\n"
+                    "..R...\n..R...\n.RR...\nnext:\nYB\n",
+                    p, error))
+      << error;
+  GameState g;
+  startGameFromPosition(g, p);
+  playLive(g, Move{3, Up});
+  EXPECT_EQ(g.board.at(3, 10), Yellow);
+  EXPECT_EQ(g.board.at(3, 11), Blue);
+  EXPECT_EQ(firstRebuildMismatch(g), 1);
+}
