@@ -13,6 +13,7 @@
 #include "board/console.h"
 #include "commands.h"
 #include "game/turn.h"
+#include "replay/replay_rebuild.h"
 #include "selfplay_replays.h"
 
 namespace cli {
@@ -34,7 +35,8 @@ struct GameRecord {
   int totalScore = 0;
   int longestChain = 0;
   int chainsFired = 0;
-  bool toppedOut = false;  // ended because the spawn column's top visible cell was filled
+  bool toppedOut = false;            // ended because the spawn column's top visible cell was filled
+  bool rebuildsDifferently = false;  // its replay would not give back the game as played
   std::vector<double> decisionMs;
 };
 
@@ -178,6 +180,7 @@ GameRecord playGame(const Options& o, int gameIndex, GameState& g, Progress& pro
     }
   }
   record.totalScore = g.totalScore;
+  record.rebuildsDifferently = firstRebuildMismatch(g) != 0;
   return record;
 }
 
@@ -199,6 +202,10 @@ void printSummary(const Options& o, const std::vector<GameRecord>& records) {
   consolePrintf("moves survived: mean %.2f (%td games ended with cell (3,12) filled)\n", mean(moves),
                 toppedOut);
   consolePrintf("decision time: median %.3f ms, max %.3f ms\n", median(decisions), maximum(decisions));
+  consolePrintf("replays that rebuild differently: %td of %zu games\n",
+                std::count_if(records.begin(), records.end(),
+                              [](const GameRecord& r) { return r.rebuildsDifferently; }),
+                records.size());
 }
 
 // One row per game; false when the file could not be written whole.

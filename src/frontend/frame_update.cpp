@@ -1,6 +1,7 @@
 #include "frontend/frame_update.h"
 
 #include "frontend/mouse.h"
+#include "frontend/position_commands.h"
 #include "game/commands.h"
 #include "game/game_state.h"
 #include "game/input_state.h"
@@ -28,4 +29,5 @@ void frameUpdate() {
   updateMouseControls(g);
   runEveryStateCommands(g, in);
   runStepMachine(g, in);
+  runPositionCommands(g, in);
 }

@@ -49,7 +49,10 @@ bool editWellCell(GameState& g, const HoverFields& hover) {
     updatePreview(g);
     return false;
   }
-  g.board.at(hover.hoverColumn, hover.hoverRow) = g.editColor;
+  CellCode& cell = g.board.at(hover.hoverColumn, hover.hoverRow);
+  // Only a change counts: erasing an empty cell leaves nothing a replay would lose.
+  if (cell != g.editColor) g.boardEdited = true;
+  cell = g.editColor;
   // Undo and redo that come back to this position show the edit.
   ensureHistory(g, g.moveIndex);
   g.historyBoard[g.moveIndex] = g.board;

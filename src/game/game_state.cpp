@@ -6,6 +6,7 @@
 GameState::GameState() {
   initBoard(board);
   initBoard(previewBoard);
+  initBoard(startBoard);
   resetHistory(*this);
 }
 
@@ -39,6 +40,8 @@ void resetHistory(GameState& g) {
 
 void startGame(GameState& g, const Board& board, const NextSequence& sequence) {
   g.board = board;
+  g.startBoard = board;
+  g.boardEdited = false;
   g.sequence = sequence;
   g.moveIndex = 0;
   g.pairX = SpawnColumn;
@@ -67,7 +70,8 @@ void retryGame(GameState& g) {
   g.pairX = SpawnColumn;
   g.pairRotation = Up;
   g.moveIndex = 0;
-  initBoard(g.board);
+  g.board = g.startBoard;
+  g.boardEdited = false;
   g.chainCount = 0;
   g.chainScore = 0;
   g.totalScore = 0;

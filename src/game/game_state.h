@@ -34,6 +34,12 @@ struct GameState {
   bool helpVisible = false;
   std::int32_t nextCount = 2;
 
+  // The board move 0 starts from: empty, or a loaded position. Retry comes back to it.
+  Board startBoard;
+  // A cell of the board was edited with the mouse since the last initialise, retry or load;
+  // a replay cannot hold such a game.
+  bool boardEdited = false;
+
   // One entry per move index. They start with room for 1024 moves and grow with the game,
   // so an endless game never writes past their end.
   std::vector<std::int32_t> historyX;
@@ -60,14 +66,15 @@ void ensureHistory(GameState& g, int i);
 void resetHistory(GameState& g);
 
 // A new game on `board` with `sequence`: move 0, pair at the spawn position, scores 0, the
-// history cleared with `board` as its first snapshot, the AI names rebuilt, the preview
-// recomputed. Settings (edit colour, help, NEXT count) stay.
+// history cleared with `board` as its first snapshot and as the board retry returns to, the
+// AI names rebuilt, the preview recomputed. Settings (edit colour, help, NEXT count) stay.
 void startGame(GameState& g, const Board& board, const NextSequence& sequence);
 
 // New game on an empty board with a new sequence (the T key), drawn from `random`.
 void initialiseGame(GameState& g, const RandomSource& random = randomDeviceValue);
 
-// The same game again from the start; the old line stays in the history for redo (the R key).
+// The same game again from its start board; the old line stays in the history for redo (the
+// R key).
 void retryGame(GameState& g);
 
 // Column and row of the current pair's child blob (-1, -1 for a rotation outside 0..3).

@@ -4,9 +4,13 @@
 
 namespace {
 
+// A loaded replay may record a move no pair can stand at (a child in a wall places nothing
+// when rebuilt); the pair is shown at the spawn placement then, so a drop never writes a wall.
 void restoreSnapshot(GameState& g, int i) {
-  g.pairX = g.historyX[i];
-  g.pairRotation = g.historyRotation[i];
+  const Move recorded{g.historyX[i], g.historyRotation[i]};
+  const bool standable = isValidPlacement(recorded);
+  g.pairX = standable ? recorded.x : SpawnColumn;
+  g.pairRotation = standable ? recorded.r : Up;
   g.moveIndex = i;
   g.board = g.historyBoard[i];
   g.totalScore = g.historyTotalScore[i];

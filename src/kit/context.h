@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct Context {
   int scriptedMouseY = 0;
   int scriptedButtons = 0;
   std::int32_t clockMs = 0;
+  std::optional<std::string> clipboard;
 };
 
 Context& context();

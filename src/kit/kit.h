@@ -73,6 +73,13 @@ void sleepMs(int ms);
 std::optional<std::string> takeDroppedFile();
 void clearDroppedFiles();
 
+// --- clipboard ---------------------------------------------------------------------------
+// UTF-8 text on the desktop's clipboard (the X CLIPBOARD selection under X11), shared with
+// other programs; the offscreen back end keeps its own in memory. 0 or -1.
+int setClipboardText(const std::string& text);
+// The clipboard's text; nullopt when it holds no text or cannot be read.
+std::optional<std::string> clipboardText();
+
 // --- offscreen scripting (tests) ---------------------------------------------------------
 void scriptKey(int directInputCode, bool down);
 void scriptMouse(int x, int y, int buttons);

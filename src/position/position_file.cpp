@@ -79,30 +79,43 @@ std::string quoted(std::string_view text) {
   return "'" + escaped(text.substr(0, cut)) + "...'";
 }
 
-std::string at(int lineNumber) { return "line " + std::to_string(lineNumber) + ": "; }
+// Fills `error`; the English message keeps the tool's wording, where the column is named
+// only for a wrong board letter.
+bool fail(PositionError& error, int line, int column, bool englishNamesColumn, const std::string& english,
+          const std::string& japanese) {
+  error.line = line;
+  error.column = column;
+  error.english = "line " + std::to_string(line) + ": ";
+  if (englishNamesColumn) error.english += "column " + std::to_string(column) + ": ";
+  error.english += english;
+  error.japanese = japanese;
+  return false;
+}
 
 // Checks one board line; the message names the first character that is not allowed.
-bool checkBoardLine(std::string_view line, int lineNumber, std::string& error) {
+bool checkBoardLine(std::string_view line, int lineNumber, PositionError& error) {
   if (line.substr(0, 4) == "next") {
-    error = at(lineNumber) +
-            "expected a line that is exactly 'next:' (the pairs follow on the next lines), found " +
-            quoted(line);
-    return false;
+    return fail(
+        error, lineNumber, 1, false,
+        "expected a line that is exactly 'next:' (the pairs follow on the next lines), found " + quoted(line),
+        "'next:' だけの行が必要です (組は次の行から書きます)。見つかったのは " + quoted(line));
   }
   const int width = characterCount(line);
   if (width != 6) {
-    error = at(lineNumber) +
-            "expected a board line of exactly 6 characters from . R B Y G * or 'next:', found " +
-            std::to_string(width) + " characters " + quoted(line);
-    return false;
+    return fail(error, lineNumber, width > 6 ? 7 : width + 1, false,
+                "expected a board line of exactly 6 characters from . R B Y G * or 'next:', found " +
+                    std::to_string(width) + " characters " + quoted(line),
+                "盤面の行は . R B Y G * のちょうど6文字か 'next:' です。見つかったのは " +
+                    std::to_string(width) + "文字の " + quoted(line));
   }
   for (std::size_t i = 0, column = 1; i < line.size(); ++column) {
     std::size_t end = i + 1;
     while (end < line.size() && isContinuationByte(line[end])) ++end;
     if (end - i != 1 || BoardLetters.find(line[i]) == std::string_view::npos) {
-      error = at(lineNumber) + "column " + std::to_string(column) + ": expected one of . R B Y G *, found " +
-              quoted(line.substr(i, end - i));
-      return false;
+      const std::string found = quoted(line.substr(i, end - i));
+      return fail(error, lineNumber, static_cast<int>(column), true,
+                  "expected one of . R B Y G *, found " + found,
+                  "盤面の文字は . R B Y G * のどれかです。見つかったのは " + found);
     }
     i = end;
   }
@@ -111,7 +124,7 @@ bool checkBoardLine(std::string_view line, int lineNumber, std::string& error) {
 
 // Reads the pairs of one line after "next:", appending them to `pairs`.
 bool readPairs(std::string_view line, int lineNumber, std::vector<std::string_view>& pairs,
-               std::string& error) {
+               PositionError& error) {
   std::size_t i = 0;
   for (;;) {
     i = line.find_first_not_of(" \t", i);
@@ -119,16 +132,17 @@ bool readPairs(std::string_view line, int lineNumber, std::vector<std::string_vi
     std::size_t end = line.find_first_of(" \t", i);
     if (end == std::string_view::npos) end = line.size();
     const std::string_view token = line.substr(i, end - i);
+    const int column = characterCount(line.substr(0, i)) + 1;
     const bool lettersOk = token.size() == 2 && PairLetters.find(token[0]) != std::string_view::npos &&
                            PairLetters.find(token[1]) != std::string_view::npos;
     if (!lettersOk) {
-      error = at(lineNumber) + "expected pairs of two letters from R B Y G separated by spaces, found " +
-              quoted(token);
-      return false;
+      return fail(error, lineNumber, column, false,
+                  "expected pairs of two letters from R B Y G separated by spaces, found " + quoted(token),
+                  "組は R B Y G の2文字で、空白で区切ります。見つかったのは " + quoted(token));
     }
     if (pairs.size() == SequencePairs) {
-      error = at(lineNumber) + "expected at most 128 pairs, found more";
-      return false;
+      return fail(error, lineNumber, column, false, "expected at most 128 pairs, found more",
+                  "組は128個までです。それより多く書かれています");
     }
     pairs.push_back(token);
     i = end;
@@ -153,7 +167,7 @@ void buildSequence(const std::vector<std::string_view>& pairs, NextSequence& seq
 }
 }  // namespace
 
-bool parsePosition(std::string_view text, Position& out, std::string& error) {
+bool parsePosition(std::string_view text, Position& out, PositionError& error) {
   if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
     text.remove_prefix(Utf8ByteOrderMark.size());
 
@@ -176,13 +190,13 @@ bool parsePosition(std::string_view text, Position& out, std::string& error) {
       if (!readPairs(line, lineNumber, pairs, error)) return false;
     } else if (line == NextMarker) {
       if (rows.empty()) {
-        error = at(lineNumber) + "expected 1 to 14 board lines before 'next:', found none";
-        return false;
+        return fail(error, lineNumber, 1, false, "expected 1 to 14 board lines before 'next:', found none",
+                    "'next:' の前に盤面の行が1～14行必要ですが、ありません");
       }
       inPairs = true;
     } else if (rows.size() == MaxBoardLines) {
-      error = at(lineNumber) + "expected 'next:' after 14 board lines, found " + quoted(line);
-      return false;
+      return fail(error, lineNumber, 1, false, "expected 'next:' after 14 board lines, found " + quoted(line),
+                  "盤面14行の後には 'next:' が必要です。見つかったのは " + quoted(line));
     } else {
       if (!checkBoardLine(line, lineNumber, error)) return false;
       rows.push_back(line);
@@ -191,19 +205,29 @@ bool parsePosition(std::string_view text, Position& out, std::string& error) {
 
   const int endLine = lineNumber + 1;
   if (!inPairs) {
-    error = at(endLine) + (rows.empty()
-                               ? "expected board lines, then 'next:' and the pairs, found the end of the file"
-                               : "expected 'next:' and the pairs, found the end of the file");
-    return false;
+    if (rows.empty()) {
+      return fail(error, endLine, 1, false,
+                  "expected board lines, then 'next:' and the pairs, found the end of the file",
+                  "盤面の行、'next:'、組が必要ですが、ファイルが終わりました");
+    }
+    return fail(error, endLine, 1, false, "expected 'next:' and the pairs, found the end of the file",
+                "'next:' と組が必要ですが、ファイルが終わりました");
   }
   if (pairs.empty()) {
-    error = at(endLine) + "expected 1 to 128 pairs after 'next:', found the end of the file";
-    return false;
+    return fail(error, endLine, 1, false, "expected 1 to 128 pairs after 'next:', found the end of the file",
+                "'next:' の後に組が1～128個必要ですが、ファイルが終わりました");
   }
   buildBoard(rows, out.board);
   buildSequence(pairs, out.sequence);
   out.givenPairs = static_cast<int>(pairs.size());
   return true;
+}
+
+bool parsePosition(std::string_view text, Position& out, std::string& error) {
+  PositionError detailed;
+  if (parsePosition(text, out, detailed)) return true;
+  error = detailed.english;
+  return false;
 }
 
 char positionLetter(CellCode code) {

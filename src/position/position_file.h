@@ -22,8 +22,20 @@ struct Position {
 
 inline constexpr int MaxBoardLines = 14;
 
-// Parses the text of a position file. On failure returns false and sets `error` to a
-// message naming the line and what was expected there; `out` is then left as it was.
+// Where a position text goes wrong and what was expected there, in the tool's English and
+// in the window's Japanese. Lines and columns count from 1; columns count characters.
+struct PositionError {
+  int line = 0;
+  int column = 0;
+  std::string english;   // "line 2: column 3: expected one of . R B Y G *, found 'X'"
+  std::string japanese;  // the same without the place, which the window prints itself
+};
+
+// Parses the text of a position file. On failure returns false and fills `error`; `out` is
+// then left as it was.
+bool parsePosition(std::string_view text, Position& out, PositionError& error);
+
+// The same with only the English message, as the command-line tool prints it.
 bool parsePosition(std::string_view text, Position& out, std::string& error);
 
 // The position-file letter of a cell code: '.', 'R', 'B', 'Y', 'G' or '*'; '?' otherwise.

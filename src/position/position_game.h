@@ -1,8 +1,13 @@
 #pragma once
-// Puts a position on a game: its board and its sequence, the current pair at the spawn
-// position, move index 0, the board as the only history snapshot — as if the board had been edited with
-// the mouse at the start of a game whose sequence is the position's.
+// Between a game and a position: a position put on a game, and the position a game stands at.
 #include "game/game_state.h"
 #include "position/position_file.h"
 
+// Puts a position on a game: its board and its sequence, the current pair at the spawn
+// position, move index 0, scores 0, the board as the only history snapshot and as the board
+// that retry comes back to.
 void startGameFromPosition(GameState& g, const Position& p);
+
+// The board as it stands and all 128 pairs of the sequence from the current pair on, so that
+// the position file starts a game on this very board with this very pair.
+Position positionOf(const GameState& g);

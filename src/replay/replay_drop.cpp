@@ -1,10 +1,12 @@
-// pollDroppedFile: one replay load per drop on the window.
+// pollDroppedFile: one load per drop on the window, a position file when the content is text
+// and a replay otherwise.
 #include "kit/kit.h"
+#include "position/position_load.h"
 #include "replay/replay_io.h"
 
 void pollDroppedFile(GameState& g) {
   const std::optional<std::string> path = kit::takeDroppedFile();
   if (!path) return;
-  loadReplay(g, *path);
+  if (!loadDroppedPosition(g, *path)) loadReplay(g, *path);
   kit::clearDroppedFiles();
 }

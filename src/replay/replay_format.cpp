@@ -31,9 +31,6 @@ std::string moveProblem(const ReplayRecord& record) {
     const std::int32_t r = record.moveRotation[e];
     if (x < 1 || x > 6) return formatted("%d手目の列 %d が範囲外です (1..6)", e + 1, x);
     if (r < 0 || r > 3) return formatted("%d手目の回転 %d が範囲外です (0..3)", e + 1, r);
-    // Undo puts the pair back at a recorded move, and the drop writes both blobs unchecked.
-    if (!isValidPlacement(Move{x, r}))
-      return formatted("%d手目の配置 (列%d、回転%d) では子が盤面の外に出ます", e + 1, x, r);
   }
   return {};
 }

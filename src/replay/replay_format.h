@@ -27,8 +27,9 @@ using ReplayBytes = std::array<std::uint8_t, ReplayFileSize>;
 ReplayBytes writeReplay(const ReplayRecord& record);
 
 // Why `record` cannot be stored and rebuilt, in the words the console shows; empty when it
-// can: a move count of 0..127, every colour 1..4, and every move that is played again one of
-// the placements a pair can stand at (column 1..6, rotation 0..3, child inside the well).
+// can: a move count of 0..127, every colour 1..4, and every move that is played again with a
+// column 1..6 and a rotation 0..3. A child in a wall is allowed: the rebuild places nothing
+// for that move, as for any move whose start cells are taken.
 std::string replayProblem(const ReplayRecord& record);
 
 struct ReplayReadResult {

@@ -23,5 +23,6 @@ ReplayFileRead readReplayFile(const std::string& path);
 // valid replay (the reason is printed on the console).
 bool loadReplay(GameState& g, const std::string& path);
 
-// Loads the most recently dropped file, if any, and forgets the other dropped files.
+// Loads the most recently dropped file, if any, and forgets the other dropped files. A file
+// whose content is text is a position file; any other is a replay.
 void pollDroppedFile(GameState& g);

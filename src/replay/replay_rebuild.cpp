@@ -6,40 +6,50 @@
 
 namespace {
 
-// All 128 slots go into the history as saved. Redo can put the pair at the slot just past
-// the last move, where a live game always holds a placement (settle writes the spawn there),
-// so a slot there that no pair can stand at becomes the spawn placement.
 void copySlots(GameState& g, const ReplayRecord& record) {
   for (int k = 0; k < ReplaySlots; ++k) {
     g.historyX[k] = record.moveX[k];
     g.historyRotation[k] = record.moveRotation[k];
   }
-  const int next = record.moveCount;
-  if (next > 0 && next < ReplaySlots && !isValidPlacement(Move{g.historyX[next], g.historyRotation[next]})) {
-    g.historyX[next] = SpawnColumn;
-    g.historyRotation[next] = Up;
-  }
 }
 
-// A recorded move differs from a live drop in two ways: occupied start cells place nothing
-// (the move still counts), and an Up child left in row 14 is gone before the fire test.
 void playMove(GameState& g, int e) {
   const Move move{g.historyX[e], g.historyRotation[e]};
-  trialPlacement(g.board, move, axisColorOf(g.sequence, e), childColorOf(g.sequence, e));
-  if (hasFiringGroup(g.board)) {
-    g.chainCount = 0;
-    g.chainScore = 0;
-    while (hasFiringGroup(g.board)) {
-      chainStep(g);
-      applyGravity(g.board);
-    }
-    g.totalScore += g.chainScore;
+  const LoadRuleChain chain =
+      playByLoadRule(g.board, move, axisColorOf(g.sequence, e), childColorOf(g.sequence, e));
+  if (chain.fired) {
+    g.chainCount = chain.count;
+    g.chainScore = chain.score;
+    g.totalScore += chain.score;
   }
   g.historyTotalScore[e + 1] = g.totalScore;
   g.historyBoard[e + 1] = g.board;
 }
 
+// Move e as the load rule plays it from the position before it that the game recorded.
+bool rebuildsAsPlayed(const GameState& g, int e) {
+  Board board = g.historyBoard[e];
+  const Move move{g.historyX[e], g.historyRotation[e]};
+  const LoadRuleChain chain =
+      playByLoadRule(board, move, axisColorOf(g.sequence, e), childColorOf(g.sequence, e));
+  return board == g.historyBoard[e + 1] && g.historyTotalScore[e] + chain.score == g.historyTotalScore[e + 1];
+}
+
 }  // namespace
+
+LoadRuleChain playByLoadRule(Board& board, Move move, CellCode axisColor, CellCode childColor) {
+  LoadRuleChain chain;
+  trialPlacement(board, move, axisColor, childColor);
+  while (hasFiringGroup(board)) {
+    ChainStep step;
+    eraseGroups(board, step);
+    chain.score += stepScore(step, chain.count);
+    chain.count += 1;
+    chain.fired = true;
+    applyGravity(board);
+  }
+  return chain;
+}
 
 ReplayRecord replayRecordOf(const GameState& g) {
   ReplayRecord record;
@@ -61,4 +71,11 @@ void rebuildReplay(GameState& g, const ReplayRecord& record) {
   for (int e = 0; e < record.moveCount; ++e) playMove(g, e);
   g.moveIndex = g.redoLimit;
   updatePreview(g);
+}
+
+int firstRebuildMismatch(const GameState& g) {
+  for (int e = 0; e < g.moveIndex && e + 1 < static_cast<int>(g.historyBoard.size()); ++e) {
+    if (!rebuildsAsPlayed(g, e)) return e + 1;
+  }
+  return 0;
 }

@@ -11,3 +11,19 @@ ReplayRecord replayRecordOf(const GameState& g);
 // chains resolved at once, leaving the game at the end of the recording with the history
 // filled for undo. `record` must be valid (replayProblem empty).
 void rebuildReplay(GameState& g, const ReplayRecord& record);
+
+struct LoadRuleChain {
+  bool fired = false;
+  int count = 0;
+  int score = 0;
+};
+
+// One recorded move as a load plays it, which differs from a live drop in two ways: taken
+// start cells (a wall included) place nothing though the move still counts, and an Up child
+// left in row 14 is gone before the fire test. The chain is played out at once.
+LoadRuleChain playByLoadRule(Board& board, Move move, CellCode axisColor, CellCode childColor);
+
+// The number (from 1) of the first move of `g` up to its move index that a replay would
+// rebuild differently from how it was played, judged from the position recorded before it;
+// 0 when every move rebuilds as played. Mouse edits of the board are not judged here.
+int firstRebuildMismatch(const GameState& g);

@@ -7,6 +7,7 @@
 #include "board/console.h"
 #include "files/output_file.h"
 #include "replay/replay_io.h"
+#include "replay/replay_keep_position.h"
 #include "replay/replay_rebuild.h"
 
 namespace {
@@ -81,6 +82,7 @@ bool saveReplay(const GameState& g) {
       return false;
     }
     consolePrintf("%s\nリプレイを保存しました.\n", path.c_str());
+    keepPositionBesideReplay(g, path);
     return true;
   }
   reportFailure("./replay", "0000から9999までの番号がすべて使われています");

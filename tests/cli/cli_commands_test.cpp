@@ -172,6 +172,7 @@ TEST(CliSelfplay, SameSeedSameSummaryAndReplaysThatLoad) {
   EXPECT_EQ(withoutTimings(first.out), withoutTimings(second.out));
   EXPECT_NE(first.out.find("games: 3 (seed 42, at most 40 moves)\n"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("decision time: median "), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("replays that rebuild differently: "), std::string::npos) << first.out;
   EXPECT_EQ(first.err, "");  // no progress when standard error is not a terminal
 
   // One CSV row per game; each saved replay rebuilds the game's number of moves.

@@ -85,8 +85,6 @@ TEST(ReplayFormat, RejectsWhatCannotBeRebuiltWithTheReason) {
       {"column 7", setByte(261, 7), "3手目の列 7"},
       {"rotation 4", setByte(258, 4), "1手目の回転 4"},
       {"rotation -1", setByte(260, 0xFF), "2手目の回転 -1"},
-      {"child left of the well", [](Bytes& b) { b[257] = 1, b[258] = 3; }, "列1、回転3"},
-      {"child right of the well", [](Bytes& b) { b[259] = 6, b[260] = 1; }, "列6、回転1"},
   };
   for (const Case& c : cases) {
     Bytes bytes = bytesOf(threeMoveRecord());

@@ -220,7 +220,6 @@ TEST_F(ReplayTest, BadFilesLeaveTheGameAsItWas) {
       {"colour", spoiled(200, 7), "の色 7"},
       {"column", spoiled(259, 9), "2手目の列 9"},
       {"rotation", spoiled(258, 5), "1手目の回転 5"},
-      {"child outside", spoiled(258, Left), "列1、回転3"},
   };
 
   GameState g;

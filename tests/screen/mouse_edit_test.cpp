@@ -66,6 +66,7 @@ TEST_F(EditTest, CurrentPairTakesColoursButNotTheEraserOrGarbage) {
     EXPECT_EQ(g.sequence[2], c.axis);
     EXPECT_EQ(g.sequence[3], c.child);
     EXPECT_EQ(g.board, before);
+    EXPECT_FALSE(g.boardEdited);  // the sequence keeps pair colours; a replay loses nothing
     // The preview drops the recoloured pair: the axis lands on the floor, the child above.
     EXPECT_EQ(g.previewBoard.at(3, 1), c.axis);
     EXPECT_EQ(g.previewBoard.at(3, 2), c.child);
@@ -95,6 +96,7 @@ TEST_F(EditTest, CellWriteStoresAnyPaletteCodeAndRewritesTheCurrentSnapshot) {
     hoverAt(p.x, p.y);
     editAtMouse(g);
     EXPECT_EQ(g.board.at(1, 10), c.editColor);
+    EXPECT_TRUE(g.boardEdited);
     ASSERT_GT(static_cast<int>(g.historyBoard.size()), c.moveIndex);
     EXPECT_EQ(g.historyBoard[c.moveIndex], g.board);
     EXPECT_EQ(g.historyBoard[other], otherSnapshot);
