@@ -111,7 +111,9 @@ TEST_F(PositionTest, FilesThatAreNotTextGoToTheReplayLoaderAsBefore) {
             std::string::npos);
   kit::scriptDrop("missing.txt");
   pollDroppedFile(g);
-  EXPECT_EQ(takeConsole(), "オープンに失敗:missing.txt\n");
+  EXPECT_EQ(takeConsole(),
+            "オープンに失敗:missing.txt\nリプレイをロードできませんでした: 開けません (No such file or "
+            "directory)\n");
   EXPECT_TRUE(sameGame(g, before));
 
   ReplayRecord record;
