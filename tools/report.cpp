@@ -116,7 +116,8 @@ bool writeData(const fs::path& path, const std::string& text, std::string& error
 std::string scoreData(const AiGames& ai) {
   std::vector<double> scores = scoresOf(ai);
   std::sort(scores.begin(), scores.end());
-  std::string text;
+  // The curve starts from zero at the lowest score.
+  std::string text = scores.empty() ? "" : number(scores.front() + 1, "%.0f") + " 0\n";
   for (std::size_t i = 0; i < scores.size(); ++i)
     text += number(scores[i] + 1, "%.0f") + " " + number(double(i + 1) / scores.size(), "%.6f") + "\n";
   return text;
