@@ -223,7 +223,7 @@ bool writePlotInputs(const RunResults& results, const Comparison& c, const fs::p
 // An SVG file as an inline element, its ids made unique to the plot so four can share a page.
 std::string inlineSvg(const std::string& svg, const std::string& prefix) {
   std::string out = svg.substr(std::min(svg.find("<svg"), svg.size()));
-  for (const std::string id : {"gnuplot_canvas", "gpDot", "gpPt"}) {
+  for (const std::string id : {"gnuplot_canvas", "gnuplot_plot", "gpDot", "gpPt"}) {
     for (std::size_t at = out.find(id); at != std::string::npos;
          at = out.find(id, at + prefix.size() + id.size()))
       out.insert(at, prefix);
