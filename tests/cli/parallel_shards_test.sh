@@ -11,7 +11,7 @@ cd "$work"
 
 run="--ai 1,5 --games 7 --seed 5 --moves 20"
 shards=3
-parallel --will-cite --sshlogin : --jobs 2 \
+parallel --will-cite --sshlogin 2/: --return shard{}.csv --cleanup \
   "$cli" compare $run --jobs 1 --shard {}/$shards --csv shard{}.csv '>' shard{}.txt ::: $(seq 0 $((shards - 1)))
 "$cli" merge --csv merged.csv shard*.csv >merged.txt
 "$cli" compare $run --csv whole.csv >whole.txt
