@@ -82,6 +82,7 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
     std::sort(ai.games.begin(), ai.games.end(),
               [](const GameRecord& a, const GameRecord& b) { return a.game < b.game; });
   }
+  if (results.ais.empty()) return true;
   const AiGames& reference = results.ais.front();
   for (const AiGames& ai : results.ais) {
     for (std::size_t i = 0; i < std::max(ai.games.size(), reference.games.size()); ++i) {

@@ -109,6 +109,7 @@ TEST(CliCompare, MergeRefusesShardsThatDoNotMakeOneRun) {
   }
   const CliRun other = folder.run("compare --ai 1,5 --games 2 --seed 4 --moves 10 --csv " + path("c.csv"));
   ASSERT_EQ(other.exitCode, 0) << other.err;
+  folder.write("empty.csv", cli::csvHeader());
   folder.write("bad.csv", cli::csvHeader() + "1,x,3,1,10,zero,0,0,moves,1.0,1.0,10\n");
   const struct {
     std::string files;
@@ -119,6 +120,7 @@ TEST(CliCompare, MergeRefusesShardsThatDoNotMakeOneRun) {
       {path("a.csv") + " " + path("b.csv") + " " + path("c.csv"), "seed 4"},
       {path("bad.csv"), "line 2: column total_score: bad value 'zero'"},
       {path("none.csv"), "cannot read the CSV file"},
+      {path("empty.csv"), "hold no games"},
   };
   for (const auto& c : cases) {
     const CliRun run = folder.run("merge " + c.files);
