@@ -294,7 +294,7 @@ bool buildReport(const RunResults& results, std::string& html, std::string& erro
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>AI comparison, seed " +
       std::to_string(c.info.seed) +
       "</title>\n<style>\nbody { font-family: sans-serif; margin: 2em; color: #222; }\n"
-      "table { border-collapse: collapse; margin-bottom: 1em; }\n"
+      "table { border-collapse: collapse; margin-bottom: 1em; font-size: 0.85em; }\n"
       "th, td { border: 1px solid #bbb; padding: 0.25em 0.5em; text-align: right; }\n"
       "td:first-child, td:last-child { text-align: left; }\n"
       "figure { margin: 1em 0; } figure svg { width: 760px; height: 420px; }\n</style>\n</head>\n<body>\n";
