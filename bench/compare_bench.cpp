@@ -1,5 +1,5 @@
-// Speed of `compare`: games per second for AItest and シンプル with one and two workers (the
-// ratio of the two is the speed-up from a second core), and the cost of the game loop per
+// Speed of `compare`: games per second with one and two workers (the ratio of the two is the
+// speed-up from a second core), and the cost of the game loop per
 // move apart from the AI's decision.
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,6 @@
 #include "tournament.h"
 
 namespace {
-constexpr int GamesPerRun = 4;  // two per worker with two workers
 constexpr int MovesPerGame = 40;
 
 // The AIs' console lines cost time in a real run too, but writing them to /dev/null keeps the
@@ -28,20 +27,29 @@ void BM_CompareGames(benchmark::State& state) {
   cli::TournamentPlan plan;
   plan.ais = {{std::to_string(ai), AiName(ai), ai}};
   plan.info = {1, MovesPerGame};
-  for (int game = 0; game < GamesPerRun; ++game) plan.games.push_back(game);
+  const int games = static_cast<int>(state.range(2));
+  for (int game = 0; game < games; ++game) plan.games.push_back(game);
   plan.jobs = static_cast<int>(state.range(1));
   for (auto _ : state) {
     cli::RunResults results;
     if (!cli::playTournament(plan, results)) state.SkipWithError("a game failed");
     benchmark::DoNotOptimize(results);
   }
-  state.SetItemsProcessed(state.iterations() * GamesPerRun);  // items/s = games/s
+  state.SetItemsProcessed(state.iterations() * games);  // items/s = games/s
   state.SetLabel(std::string(AiName(ai)) + ", jobs " + std::to_string(plan.jobs));
 }
-// AItest (0) and シンプル (4), each with one and two workers.
+// Arguments: AI, workers, games per run. AItest (0) and シンプル (4) with one and two workers;
+// 最大点発火（現在手） (1), which searches on one thread, shows what the workers gain when the AI
+// itself leaves a core free. Its games take a fraction of a millisecond, so it plays many per
+// run, or starting the workers would be all that is measured.
 BENCHMARK(BM_CompareGames)
-    ->ArgsProduct({{0, 4}, {1, 2}})
-    ->Iterations(2)
+    ->Args({0, 1, 4})
+    ->Args({0, 2, 4})
+    ->Args({4, 1, 4})
+    ->Args({4, 2, 4})
+    ->Args({1, 1, 2000})
+    ->Args({1, 2, 2000})
+    ->MinTime(2.0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
