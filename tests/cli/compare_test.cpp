@@ -2,6 +2,7 @@
 // selfplay playing the same game, and for shards merged; outputs that never overwrite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
