@@ -8,5 +8,7 @@ int aiCommand(const Args& args);
 int chainCommand(const Args& args);
 int replayCommand(const Args& args);
 int selfplayCommand(const Args& args);
+int compareCommand(const Args& args);
+int mergeCommand(const Args& args);
 int benchCommand(const Args& args);
 }  // namespace cli

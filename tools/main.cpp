@@ -17,8 +17,14 @@ constexpr const char* Usage =
     "  tokokupuro-cli chain POSITION       play out the chain on a position's board\n"
     "  tokokupuro-cli replay FILE          rebuild a replay and list its moves\n"
     "  tokokupuro-cli selfplay --ai N --games G --seed S [--moves M]\n"
-    "                 [--save-replays DIR] [--csv FILE]\n"
+    "                 [--save-replays DIR] [--csv FILE] [--overwrite]\n"
     "                                      let an AI play whole games, print statistics\n"
+    "  tokokupuro-cli compare --ai A,B[,C...] --games G --seed S [--moves M] [--jobs J]\n"
+    "                 [--shard K/N] [--csv FILE] [--report FILE.html] [--save-replays DIR]\n"
+    "                 [--overwrite]\n"
+    "                                      AIs play the same games on every core, compared\n"
+    "  tokokupuro-cli merge [--csv FILE] [--report FILE.html] [--overwrite] SHARD.csv...\n"
+    "                                      the CSVs of a compare's shards as one run\n"
     "  tokokupuro-cli bench [--verbose]    signature of every deterministic AI's answers\n";
 
 struct Command {
@@ -27,8 +33,9 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"ai", cli::aiCommand},         {"chain", cli::chainCommand},
-    {"replay", cli::replayCommand}, {"selfplay", cli::selfplayCommand},
+    {"ai", cli::aiCommand},           {"chain", cli::chainCommand},
+    {"replay", cli::replayCommand},   {"selfplay", cli::selfplayCommand},
+    {"compare", cli::compareCommand}, {"merge", cli::mergeCommand},
     {"bench", cli::benchCommand},
 };
 

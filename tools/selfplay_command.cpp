@@ -3,130 +3,27 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <numeric>
-#include <random>
+#include <memory>
 
-#include "ai/registry.h"
-#include "ai/runner.h"
 #include "board/console.h"
 #include "commands.h"
-#include "game/turn.h"
-#include "replay/replay_rebuild.h"
-#include "selfplay_replays.h"
+#include "game_csv.h"
+#include "replay_files.h"
+#include "run_options.h"
+#include "stats.h"
 
 namespace cli {
 
 namespace {
-constexpr int ReplayMoveLimit = 127;  // a replay's move count is one signed byte
-
-struct Options {
-  int ai = 0;
-  int games = 0;
-  std::uint32_t seed = 0;
-  int moves = ReplayMoveLimit;
-  std::string replayDir;
-  std::string csvPath;
-};
-
-struct GameRecord {
-  int moves = 0;
-  int totalScore = 0;
-  int longestChain = 0;
-  int chainsFired = 0;
-  bool toppedOut = false;            // ended because the spawn column's top visible cell was filled
-  bool rebuildsDifferently = false;  // its replay would not give back the game as played
-  std::vector<double> decisionMs;
-};
-
 constexpr const char* Usage =
     "usage: tokokupuro-cli selfplay --ai N --games G --seed S [--moves M] [--save-replays DIR] [--csv "
-    "FILE]\n";
-
-bool parseOptions(const Args& args, Options& o) {
-  bool haveAi = false, haveGames = false, haveSeed = false;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    const std::string_view name = args[i];
-    if (name.substr(0, 2) != "--") {
-      std::fprintf(stderr, "unexpected word '%.*s': options are written --name value\n%s",
-                   static_cast<int>(name.size()), name.data(), Usage);
-      return false;
-    }
-    if (i + 1 >= args.size()) {
-      std::fprintf(stderr, "option '%.*s' needs a value\n%s", static_cast<int>(name.size()), name.data(),
-                   Usage);
-      return false;
-    }
-    const std::string_view value = args[i + 1];
-    auto number = [&](long long min, long long max) {
-      const auto n = parseInteger(value, min, max);
-      if (!n)
-        std::fprintf(stderr, "%.*s: expected a whole number %lld..%lld, found '%.*s'\n",
-                     static_cast<int>(name.size()), name.data(), min, max, static_cast<int>(value.size()),
-                     value.data());
-      return n;
-    };
-    if (name == "--ai") {
-      const auto n = parseAiNumber(value);
-      if (!n) return false;
-      o.ai = *n;
-      haveAi = true;
-    } else if (name == "--games") {
-      const auto n = number(1, 1'000'000);
-      if (!n) return false;
-      o.games = static_cast<int>(*n);
-      haveGames = true;
-    } else if (name == "--seed") {
-      const auto n = number(0, 0xFFFFFFFFLL);
-      if (!n) return false;
-      o.seed = static_cast<std::uint32_t>(*n);
-      haveSeed = true;
-    } else if (name == "--moves") {
-      const auto n = number(1, 1'000'000);
-      if (!n) return false;
-      o.moves = static_cast<int>(*n);
-    } else if (name == "--save-replays") {
-      o.replayDir = value;
-    } else if (name == "--csv") {
-      o.csvPath = value;
-    } else {
-      std::fprintf(stderr, "unknown option '%.*s'\n%s", static_cast<int>(name.size()), name.data(), Usage);
-      return false;
-    }
-  }
-  if (!haveAi || !haveGames || !haveSeed) {
-    std::fprintf(stderr, "--ai, --games and --seed are required\n%s", Usage);
-    return false;
-  }
-  if (!o.replayDir.empty() && o.moves > ReplayMoveLimit) {
-    std::fprintf(stderr, "--save-replays needs --moves of at most %d: a replay holds no more moves\n",
-                 ReplayMoveLimit);
-    return false;
-  }
-  return true;
-}
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double maximum(const std::vector<double>& values) {
-  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
+    "FILE] [--overwrite]\n";
 
 template <typename Field>
 std::vector<double> column(const std::vector<GameRecord>& records, Field field) {
   std::vector<double> values;
   for (const GameRecord& r : records) values.push_back(field(r));
   return values;
-}
-
-double mean(const std::vector<double>& values) {
-  return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
 // Progress for a person watching; nothing when standard error is a file or a pipe.
@@ -145,46 +42,7 @@ class Progress {
   bool shown_;
 };
 
-// Game k of a seed draws its sequence from a generator seeded with (seed, k), so a game does
-// not depend on how many games run before it.
-GameRecord playGame(const Options& o, int gameIndex, GameState& g, Progress& progress) {
-  std::seed_seq seeds{o.seed, static_cast<std::uint32_t>(gameIndex)};
-  std::mt19937 random(seeds);
-  initialiseGame(g, [&random] { return static_cast<std::uint32_t>(random()); });
-
-  GameRecord record;
-  const ConsoleSilence silence;
-  for (int move = 0; move < o.moves; ++move) {
-    progress.update(gameIndex, move);
-    const auto t0 = std::chrono::steady_clock::now();
-    // An answer that is not one of the 22 placements leaves the pair at the spawn position.
-    runAi(g, o.ai);
-    const auto t1 = std::chrono::steady_clock::now();
-    record.decisionMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-
-    dropPair(g);
-    const bool fired = g.stepState != Control;
-    // The step machine with its waits cut to nothing: the same steps, in the same order.
-    while (g.stepState != Control) {
-      g.stepTimer = 0;
-      advanceChain(g);
-    }
-    ++record.moves;
-    if (fired) {
-      ++record.chainsFired;
-      record.longestChain = std::max(record.longestChain, g.chainCount);
-    }
-    if (g.board.at(3, 12) != Empty) {
-      record.toppedOut = true;
-      break;
-    }
-  }
-  record.totalScore = g.totalScore;
-  record.rebuildsDifferently = firstRebuildMismatch(g) != 0;
-  return record;
-}
-
-void printSummary(const Options& o, const std::vector<GameRecord>& records) {
+void printSummary(const RunOptions& o, const std::vector<GameRecord>& records) {
   std::vector<double> decisions;
   for (const GameRecord& r : records)
     decisions.insert(decisions.end(), r.decisionMs.begin(), r.decisionMs.end());
@@ -194,7 +52,8 @@ void printSummary(const Options& o, const std::vector<GameRecord>& records) {
   const auto toppedOut =
       std::count_if(records.begin(), records.end(), [](const GameRecord& r) { return r.toppedOut; });
 
-  consolePrintf("ai: %d %s\n", o.ai, AiName(o.ai));
+  const AiChoice& ai = o.ais.front();
+  consolePrintf("ai: %s %s\n", ai.id.c_str(), ai.name.c_str());
   consolePrintf("games: %zu (seed %u, at most %d moves)\n", records.size(), o.seed, o.moves);
   consolePrintf("total score: mean %.2f, median %.1f, max %.0f\n", mean(scores), median(scores),
                 maximum(scores));
@@ -207,55 +66,55 @@ void printSummary(const Options& o, const std::vector<GameRecord>& records) {
                               [](const GameRecord& r) { return r.rebuildsDifferently; }),
                 records.size());
 }
-
-// One row per game; false when the file could not be written whole.
-bool writeCsv(FILE* out, const std::vector<GameRecord>& records) {
-  std::fprintf(
-      out, "game,moves,total_score,longest_chain,chains_fired,ended_by,decision_ms_median,decision_ms_max\n");
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const GameRecord& r = records[i];
-    std::fprintf(out, "%zu,%d,%d,%d,%d,%s,%.3f,%.3f\n", i + 1, r.moves, r.totalScore, r.longestChain,
-                 r.chainsFired, r.toppedOut ? "full" : "moves", median(r.decisionMs), maximum(r.decisionMs));
-  }
-  const bool ok = std::ferror(out) == 0;
-  return std::fclose(out) == 0 && ok;
-}
 }  // namespace
 
 int selfplayCommand(const Args& args) {
-  Options options;
-  if (!parseOptions(args, options)) return ExitUsage;
-  // Both outputs are opened before the games, so a bad path costs no playing time.
+  RunOptions options;
+  if (!parseRunOptions(args, RunCommand::Selfplay, Usage, options)) return ExitUsage;
+  const AiChoice& ai = options.ais.front();
+  const WriteMode mode = outputMode(options.overwrite);
+
+  // Every output is checked before the games, so a bad or taken path costs no playing time.
+  std::vector<std::string> replayPaths;
   if (!options.replayDir.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(options.replayDir, error);
-    if (error) {
-      std::fprintf(stderr, "%s: cannot create the folder: %s\n", options.replayDir.c_str(),
-                   error.message().c_str());
+    for (int i = 0; i < options.games; ++i)
+      replayPaths.push_back(replayPath(options.replayDir, ai, options.seed, i));
+    if (!prepareReplayFolder(options.replayDir, replayPaths, mode)) return ExitFailure;
+  }
+  OutputFile csv;
+  if (!options.csvPath.empty()) {
+    if (const FileError error = csv.open(options.csvPath, mode)) {
+      std::fprintf(stderr, "%s: cannot write the CSV file: %s\n", options.csvPath.c_str(),
+                   describeInEnglish(error).c_str());
       return ExitFailure;
     }
-  }
-  FILE* csv = nullptr;
-  if (!options.csvPath.empty() && !(csv = std::fopen(options.csvPath.c_str(), "w"))) {
-    std::fprintf(stderr, "%s: cannot write the CSV file\n", options.csvPath.c_str());
-    return ExitFailure;
   }
 
   std::vector<GameRecord> records;
   bool replaysSaved = true;
-  GameState game;
+  const AiPlayer player = makeAiPlayer(ai);
+  const auto game = std::make_unique<GameState>();
   {
     Progress progress(options.games);
+    const ConsoleSilence silence;  // the AIs' own lines
     for (int i = 0; i < options.games && replaysSaved; ++i) {
-      records.push_back(playGame(options, i, game, progress));
-      if (!options.replayDir.empty())
-        replaysSaved = saveSelfplayReplay(game, options.replayDir, options.seed, i);
+      records.push_back(playSeededGame(player, options.seed, i, options.moves, *game,
+                                       [&](int move) { progress.update(i, move); }));
+      if (!replayPaths.empty()) replaysSaved = saveGameReplay(*game, replayPaths[i], mode);
     }
   }
   printSummary(options, records);
-  if (csv && !writeCsv(csv, records)) {
-    std::fprintf(stderr, "%s: cannot write the CSV file\n", options.csvPath.c_str());
-    return ExitFailure;
+  if (csv.isOpen()) {
+    const RunInfo info{options.seed, options.moves};
+    std::string text = csvHeader();
+    for (const GameRecord& r : records) text += csvRow(ai, info, r);
+    FileError error = csv.append(text);
+    if (!error) error = csv.commit();
+    if (error) {
+      std::fprintf(stderr, "%s: cannot write the CSV file: %s\n", options.csvPath.c_str(),
+                   describeInEnglish(error).c_str());
+      return ExitFailure;
+    }
   }
   return replaysSaved ? ExitOk : ExitFailure;
 }

@@ -167,7 +167,8 @@ TEST(CliSelfplay, SameSeedSameSummaryAndReplaysThatLoad) {
   const CliRun first = folder.run(args);
   ASSERT_EQ(first.exitCode, 0) << first.err;
   const std::string csv = readWholeFile(folder.path() / "games.csv");
-  const CliRun second = folder.run(args);
+  // The same replays again: only with --overwrite, which replaces them.
+  const CliRun second = folder.run(args + " --overwrite");
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_EQ(withoutTimings(first.out), withoutTimings(second.out));
   EXPECT_NE(first.out.find("games: 3 (seed 42, at most 40 moves)\n"), std::string::npos) << first.out;
@@ -179,12 +180,14 @@ TEST(CliSelfplay, SameSeedSameSummaryAndReplaysThatLoad) {
   std::istringstream rows(csv);
   std::string row;
   std::getline(rows, row);
-  EXPECT_EQ(row.rfind("game,moves,total_score,", 0), 0u) << row;
+  EXPECT_EQ(row.rfind("ai,ai_name,seed,game,moves,total_score,", 0), 0u) << row;
   for (int game = 1; game <= 3; ++game) {
     ASSERT_TRUE(std::getline(rows, row)) << csv;
-    const int moves = std::stoi(row.substr(row.find(',') + 1));
-    char name[32];
-    std::snprintf(name, sizeof name, "seed42-game%04d.rep", game);
+    const std::string start = "1,最大点発火（現在手）,42," + std::to_string(game) + ",";
+    ASSERT_EQ(row.rfind(start, 0), 0u) << row;
+    const int moves = std::stoi(row.substr(start.size()));
+    char name[40];
+    std::snprintf(name, sizeof name, "ai1-seed42-game%04d.rep", game);
     const CliRun replay = folder.run("replay " + (folder.path() / "replays" / name).string());
     EXPECT_EQ(replay.exitCode, 0) << replay.out;
     EXPECT_EQ(moveLines(replay.out), moves) << replay.out;

@@ -1,0 +1,62 @@
+// The figures compare reports, on samples whose answers are worked out by hand.
+#include "stats.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using cli::Interval;
+
+TEST(Stats, MeanIntervalAndPercentilesOfKnownSamples) {
+  const std::vector<double> sample{2, 4, 4, 4, 5, 5, 7, 9};  // mean 5, sample variance 32/7
+  EXPECT_DOUBLE_EQ(cli::mean(sample), 5);
+  const Interval ci = cli::meanInterval95(sample);
+  EXPECT_NEAR(ci.low, 3.2123, 1e-3);  // 5 -/+ t(7) 2.365 * sqrt(32/7/8)
+  EXPECT_NEAR(ci.high, 6.7877, 1e-3);
+
+  const std::vector<double> ten{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};  // unsorted on purpose
+  EXPECT_DOUBLE_EQ(cli::median(ten), 5.5);
+  EXPECT_NEAR(cli::percentile(ten, 0.1), 1.9, 1e-12);
+  EXPECT_NEAR(cli::percentile(ten, 0.9), 9.1, 1e-12);
+  EXPECT_DOUBLE_EQ(cli::percentile(ten, 0), 1);
+  EXPECT_DOUBLE_EQ(cli::percentile(ten, 1), 10);
+  EXPECT_DOUBLE_EQ(cli::maximum(ten), 10);
+
+  // No spread to estimate from one value, and nothing at all from none.
+  const Interval one = cli::meanInterval95({7});
+  EXPECT_EQ(one.low, 7);
+  EXPECT_EQ(one.high, 7);
+  EXPECT_EQ(cli::mean({}), 0);
+  EXPECT_EQ(cli::median({}), 0);
+}
+
+TEST(Stats, StudentQuantileMatchesTheTables) {
+  const struct {
+    int df;
+    double t;
+  } table[] = {{1, 12.706}, {3, 3.182},  {7, 2.365},  {10, 2.228},  {11, 2.201},
+               {20, 2.086}, {30, 2.042}, {60, 2.000}, {120, 1.980}, {100000, 1.960}};
+  for (const auto& row : table) EXPECT_NEAR(cli::tQuantile975(row.df), row.t, 1e-3) << "df " << row.df;
+}
+
+TEST(Stats, PairedDifferenceCountsWinsAndTellsWhenZeroIsOutside) {
+  // Differences -2, 5, 0, 5: mean 2, interval 2 -/+ t(3) 3.182 * sqrt(38/3/4), which holds zero.
+  const cli::PairedDifference close = cli::pairedDifference({10, 20, 30, 40}, {12, 15, 30, 35});
+  EXPECT_EQ(close.games, 4);
+  EXPECT_DOUBLE_EQ(close.mean, 2);
+  EXPECT_NEAR(close.interval.low, -3.662, 1e-3);
+  EXPECT_NEAR(close.interval.high, 7.662, 1e-3);
+  EXPECT_EQ(close.aWins, 2);
+  EXPECT_EQ(close.bWins, 1);
+  EXPECT_EQ(close.ties, 1);
+  EXPECT_FALSE(close.distinguishable());
+
+  const cli::PairedDifference apart = cli::pairedDifference({0, 0, 0, 0}, {11, 12, 13, 14});
+  EXPECT_DOUBLE_EQ(apart.mean, -12.5);
+  EXPECT_NEAR(apart.interval.high, -10.446, 1e-3);
+  EXPECT_EQ(apart.bWins, 4);
+  EXPECT_TRUE(apart.distinguishable());
+
+  // One game shows a difference but no spread: never called distinguishable.
+  EXPECT_FALSE(cli::pairedDifference({100}, {0}).distinguishable());
+}
+}  // namespace

@@ -1,0 +1,142 @@
+// `merge`: the CSV files of the shards of one comparison, put back together into the summary,
+// CSV and report that the comparison would have given as one run.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "commands.h"
+#include "comparison.h"
+#include "files/input_file.h"
+#include "game_csv.h"
+#include "replay_files.h"
+#include "run_outputs.h"
+
+namespace cli {
+
+namespace {
+constexpr const char* Usage =
+    "usage: tokokupuro-cli merge [--csv FILE] [--report FILE.html] [--overwrite] SHARD.csv...\n";
+
+constexpr std::size_t CsvFileLimit = std::size_t{1} << 30;
+
+struct MergeOptions {
+  std::vector<std::string> inputs;
+  std::string csvPath;
+  std::string reportPath;
+  bool overwrite = false;
+};
+
+bool parseMergeOptions(const Args& args, MergeOptions& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--overwrite") {
+      o.overwrite = true;
+    } else if (arg == "--csv" || arg == "--report") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        std::fprintf(stderr, "%.*s: expected a path\n%s", static_cast<int>(arg.size()), arg.data(), Usage);
+        return false;
+      }
+      (arg == "--csv" ? o.csvPath : o.reportPath) = args[++i];
+    } else if (arg.starts_with("--")) {
+      std::fprintf(stderr, "unknown option '%.*s'\n%s", static_cast<int>(arg.size()), arg.data(), Usage);
+      return false;
+    } else {
+      o.inputs.emplace_back(arg);
+    }
+  }
+  if (o.inputs.empty()) {
+    std::fprintf(stderr, "no CSV files to merge\n%s", Usage);
+    return false;
+  }
+  return true;
+}
+
+// Puts the rows of all files into one run: one seed and move limit, every game once per AI,
+// every AI with the same games, and no game left out between the first and the last.
+bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& files, RunResults& results) {
+  std::map<std::pair<std::string, int>, std::string> seen;  // (ai, game) -> file
+  bool first = true;
+  for (const auto& [path, rows] : files) {
+    for (const CsvGame& row : rows) {
+      if (first) results.info = row.info, first = false;
+      if (row.info.seed != results.info.seed || row.info.moveLimit != results.info.moveLimit) {
+        std::fprintf(stderr,
+                     "%s: game %d has seed %u and move limit %d, another file seed %u and move limit %d\n",
+                     path.c_str(), row.record.game + 1, row.info.seed, row.info.moveLimit, results.info.seed,
+                     results.info.moveLimit);
+        return false;
+      }
+      auto ai = std::find_if(results.ais.begin(), results.ais.end(),
+                             [&](const AiGames& a) { return a.ai.id == row.ai.id; });
+      if (ai == results.ais.end()) ai = results.ais.insert(results.ais.end(), {row.ai, {}});
+      const auto [where, added] = seen.emplace(std::pair(row.ai.id, row.record.game), path);
+      if (!added) {
+        std::fprintf(stderr, "%s: AI %s game %d is also in %s\n", path.c_str(), row.ai.id.c_str(),
+                     row.record.game + 1, where->second.c_str());
+        return false;
+      }
+      ai->games.push_back(row.record);
+    }
+  }
+  for (AiGames& ai : results.ais) {
+    std::sort(ai.games.begin(), ai.games.end(),
+              [](const GameRecord& a, const GameRecord& b) { return a.game < b.game; });
+  }
+  if (results.ais.empty()) return true;
+  const AiGames& reference = results.ais.front();
+  for (const AiGames& ai : results.ais) {
+    for (std::size_t i = 0; i < std::max(ai.games.size(), reference.games.size()); ++i) {
+      const bool same =
+          i < ai.games.size() && i < reference.games.size() && ai.games[i].game == reference.games[i].game;
+      if (!same) {
+        const int game = (i < ai.games.size() ? ai.games[i] : reference.games[i]).game;
+        std::fprintf(stderr, "game %d is played by one of AI %s and AI %s only\n", game + 1,
+                     reference.ai.id.c_str(), ai.ai.id.c_str());
+        return false;
+      }
+    }
+  }
+  for (std::size_t i = 1; i < reference.games.size(); ++i) {
+    if (reference.games[i].game != reference.games[i - 1].game + 1) {
+      std::fprintf(stderr, "game %d is missing: was a shard left out?\n", reference.games[i - 1].game + 2);
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+int mergeCommand(const Args& args) {
+  MergeOptions options;
+  if (!parseMergeOptions(args, options)) return ExitUsage;
+
+  std::vector<std::pair<std::string, std::vector<CsvGame>>> files;
+  for (const std::string& path : options.inputs) {
+    const InputFile file = readInputFile(path, CsvFileLimit, PastLimit::Refuse);
+    if (file.error) {
+      std::fprintf(stderr, "%s: cannot read the CSV file: %s\n", path.c_str(),
+                   describeInEnglish(file.error).c_str());
+      return ExitFailure;
+    }
+    std::vector<CsvGame> rows;
+    std::string error;
+    if (!parseGameCsv(file.bytes, rows, error)) {
+      std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+      return ExitFailure;
+    }
+    files.emplace_back(path, std::move(rows));
+  }
+  RunResults results;
+  if (!collect(files, results)) return ExitFailure;
+  if (results.ais.empty()) {
+    std::fprintf(stderr, "the CSV files hold no games\n");
+    return ExitFailure;
+  }
+
+  RunOutputs outputs;
+  if (!outputs.open(options.csvPath, options.reportPath, outputMode(options.overwrite))) return ExitFailure;
+  if (!printToStandardOutput(summaryText(compareResults(results)))) return ExitFailure;
+  return outputs.write(results) ? ExitOk : ExitFailure;
+}
+
+}  // namespace cli

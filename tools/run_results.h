@@ -1,0 +1,27 @@
+#pragma once
+// The results of a run: every AI's records of the same games, in game order, as compare
+// plays them or merge reads them back from the CSV files of several shards.
+#include <cstdint>
+#include <vector>
+
+#include "ai_choice.h"
+#include "seeded_game.h"
+
+namespace cli {
+
+struct RunInfo {
+  std::uint32_t seed = 0;
+  int moveLimit = 0;
+};
+
+struct AiGames {
+  AiChoice ai;
+  std::vector<GameRecord> games;  // by game index; every AI of a run has the same games
+};
+
+struct RunResults {
+  RunInfo info;
+  std::vector<AiGames> ais;  // in the order the AIs were given
+};
+
+}  // namespace cli

@@ -1,0 +1,42 @@
+#pragma once
+// The figures a comparison of AIs reports: location and spread of a sample, a 95 % confidence
+// interval of its mean (Student's t), and the paired difference of two AIs on the same games.
+#include <vector>
+
+namespace cli {
+
+struct Interval {
+  double low = 0;
+  double high = 0;
+  bool contains(double x) const { return low <= x && x <= high; }
+};
+
+double mean(const std::vector<double>& values);
+double median(std::vector<double> values);
+// The p-th quantile (0 <= p <= 1), interpolated linearly between the order statistics;
+// 0 for an empty sample.
+double percentile(std::vector<double> values, double p);
+double maximum(const std::vector<double>& values);
+
+// The 0.975 quantile of Student's t distribution with `df` degrees of freedom (df >= 1).
+double tQuantile975(int df);
+
+// The 95 % confidence interval of the mean; a single value gives the interval of that value
+// alone (there is no spread to estimate).
+Interval meanInterval95(const std::vector<double>& values);
+
+struct PairedDifference {
+  int games = 0;
+  double mean = 0;  // of a - b, game by game
+  Interval interval;
+  int aWins = 0;  // games where a scored more
+  int bWins = 0;
+  int ties = 0;
+  // The interval leaves out zero, and there are at least two games to tell from.
+  bool distinguishable() const { return games >= 2 && !interval.contains(0); }
+};
+
+// a[i] and b[i] come from the same game.
+PairedDifference pairedDifference(const std::vector<double>& a, const std::vector<double>& b);
+
+}  // namespace cli

@@ -1,0 +1,87 @@
+#include "tournament.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "replay_files.h"
+
+namespace cli {
+
+namespace {
+// What the workers share: the next task to take, the count of finished ones, and the stop flag.
+struct Shared {
+  std::atomic<int> next{0};
+  std::atomic<bool> failed{false};
+  std::mutex mutex;
+  std::condition_variable changed;
+  int done = 0;
+  int running = 0;
+};
+
+// Takes tasks (game slot i, AI a), game-major so that the games finish in order, until none
+// are left or another worker failed.
+void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
+  const int ais = static_cast<int>(plan.ais.size());
+  const int tasks = ais * static_cast<int>(plan.games.size());
+  try {
+    std::vector<AiPlayer> players;
+    for (const AiChoice& ai : plan.ais) players.push_back(makeAiPlayer(ai));
+    const auto game = std::make_unique<GameState>();
+    for (int task = shared.next.fetch_add(1); task < tasks && !shared.failed;
+         task = shared.next.fetch_add(1)) {
+      const int slot = task / ais, a = task % ais;
+      GameRecord record =
+          playSeededGame(players[a], plan.info.seed, plan.games[slot], plan.info.moveLimit, *game);
+      if (!plan.replayPaths.empty() && !saveGameReplay(*game, plan.replayPaths[a][slot], plan.replayMode))
+        shared.failed = true;
+      results.ais[a].games[slot] = std::move(record);
+      const std::lock_guard lock(shared.mutex);
+      ++shared.done;
+      shared.changed.notify_all();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "compare: a worker stopped: %s\n", e.what());
+    shared.failed = true;
+  }
+  const std::lock_guard lock(shared.mutex);
+  --shared.running;
+  shared.changed.notify_all();
+}
+}  // namespace
+
+int workerCount(int jobs, int tasks) {
+  const int wanted = jobs > 0 ? jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::max(1, std::min(wanted, tasks));
+}
+
+bool playTournament(const TournamentPlan& plan, RunResults& results, const TournamentProgress& progress) {
+  results.info = plan.info;
+  results.ais.clear();
+  for (const AiChoice& ai : plan.ais) results.ais.push_back({ai, std::vector<GameRecord>(plan.games.size())});
+  const int tasks = static_cast<int>(plan.ais.size() * plan.games.size());
+
+  Shared shared;
+  const int workers = workerCount(plan.jobs, tasks);
+  shared.running = workers;
+  std::vector<std::thread> threads;
+  for (int w = 0; w < workers; ++w)
+    threads.emplace_back(work, std::cref(plan), std::ref(results), std::ref(shared));
+  {
+    std::unique_lock lock(shared.mutex);
+    while (shared.running > 0) {
+      shared.changed.wait_for(lock, std::chrono::milliseconds(250));
+      if (progress) progress(shared.done, tasks);
+    }
+  }
+  for (std::thread& t : threads) t.join();
+  return !shared.failed;
+}
+
+}  // namespace cli
