@@ -11,8 +11,8 @@ namespace cli {
 
 namespace {
 constexpr std::string_view Header =
-    "ai,ai_name,seed,game,moves,total_score,longest_chain,chains_fired,ended_by,decision_ms_median,"
-    "decision_ms_max,move_limit,rebuilds_differently";
+    "ai,ai_name,seed,game,moves,total_score,longest_chain,chains_fired,ended_by,rebuilds_differently,"
+    "decision_ms_median,decision_ms_max,move_limit";
 constexpr const char* ColumnNames[] = {"ai",
                                        "ai_name",
                                        "seed",
@@ -22,10 +22,10 @@ constexpr const char* ColumnNames[] = {"ai",
                                        "longest_chain",
                                        "chains_fired",
                                        "ended_by",
+                                       "rebuilds_differently",
                                        "decision_ms_median",
                                        "decision_ms_max",
-                                       "move_limit",
-                                       "rebuilds_differently"};
+                                       "move_limit"};
 constexpr std::size_t Columns = std::size(ColumnNames);
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line break.
@@ -90,11 +90,11 @@ int parseRow(const std::vector<std::string>& f, CsvGame& row) {
   if (!integer(f[7], 1'000'000, row.record.chainsFired)) return 7;
   if (f[8] != "full" && f[8] != "moves") return 8;
   row.record.toppedOut = f[8] == "full";
-  if (!parseDecimal(f[9], row.record.decisionMedianMs)) return 9;
-  if (!parseDecimal(f[10], row.record.decisionMaxMs)) return 10;
-  if (!integer(f[11], 1'000'000, row.info.moveLimit) || row.info.moveLimit < 1) return 11;
-  if (f[12] != "0" && f[12] != "1") return 12;
-  row.record.rebuildsDifferently = f[12] == "1";
+  if (f[9] != "0" && f[9] != "1") return 9;
+  row.record.rebuildsDifferently = f[9] == "1";
+  if (!parseDecimal(f[10], row.record.decisionMedianMs)) return 10;
+  if (!parseDecimal(f[11], row.record.decisionMaxMs)) return 11;
+  if (!integer(f[12], 1'000'000, row.info.moveLimit) || row.info.moveLimit < 1) return 12;
   return -1;
 }
 }  // namespace
@@ -103,9 +103,9 @@ std::string csvHeader() { return std::string(Header) + "\n"; }
 
 std::string csvRow(const AiChoice& ai, const RunInfo& info, const GameRecord& r) {
   char figures[256];
-  std::snprintf(figures, sizeof figures, "%u,%d,%d,%d,%d,%d,%s,%.3f,%.3f,%d,%d\n", info.seed, r.game + 1,
+  std::snprintf(figures, sizeof figures, "%u,%d,%d,%d,%d,%d,%s,%d,%.3f,%.3f,%d\n", info.seed, r.game + 1,
                 r.moves, r.totalScore, r.longestChain, r.chainsFired, r.toppedOut ? "full" : "moves",
-                r.decisionMedianMs, r.decisionMaxMs, info.moveLimit, r.rebuildsDifferently ? 1 : 0);
+                r.rebuildsDifferently ? 1 : 0, r.decisionMedianMs, r.decisionMaxMs, info.moveLimit);
   return field(ai.id) + "," + field(ai.name) + "," + figures;
 }
 

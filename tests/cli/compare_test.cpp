@@ -54,7 +54,7 @@ TEST(CliCompare, SameFiguresForAnyJobsForSelfplayAndForMergedShards) {
         << one.out;
   }
   for (const char* pair : {"(1) vs ", "(5) vs "}) EXPECT_NE(one.out.find(pair), std::string::npos) << one.out;
-  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3 * 5 + 3 * 4) << one.out;
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3 * 6 + 3 * 4) << one.out;
   EXPECT_NE(one.out.find("at the 95% level"), std::string::npos);
 
   // selfplay plays each AI's games alike: its rows are compare's rows of that AI.
@@ -111,7 +111,7 @@ TEST(CliCompare, MergeRefusesShardsThatDoNotMakeOneRun) {
   const CliRun other = folder.run("compare --ai 1,5 --games 2 --seed 4 --moves 10 --csv " + path("c.csv"));
   ASSERT_EQ(other.exitCode, 0) << other.err;
   folder.write("empty.csv", cli::csvHeader());
-  folder.write("bad.csv", cli::csvHeader() + "1,x,3,1,10,zero,0,0,moves,1.0,1.0,10\n");
+  folder.write("bad.csv", cli::csvHeader() + "1,x,3,1,10,zero,0,0,moves,0,1.0,1.0,10\n");
   const struct {
     std::string files;
     const char* message;
