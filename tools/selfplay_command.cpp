@@ -10,6 +10,7 @@
 
 #include "ai/registry.h"
 #include "ai/runner.h"
+#include "ai_choice.h"
 #include "board/console.h"
 #include "commands.h"
 #include "game/turn.h"
@@ -39,11 +40,16 @@ struct GameRecord {
 };
 
 constexpr const char* Usage =
-    "usage: tokokupuro-cli selfplay --ai N --games G --seed S [--moves M] [--save-replays DIR] [--csv "
-    "FILE]\n";
+    "usage: tokokupuro-cli selfplay --ai N|NAME --games G --seed S [--moves M] [--save-replays DIR] [--csv "
+    "FILE]\n"
+    "       (--ai-cmd \"PROGRAM ARGS\" may stand for --ai)\n";
 
-bool parseOptions(const Args& args, Options& o) {
-  bool haveAi = false, haveGames = false, haveSeed = false;
+bool parseOptions(const Args& given, Options& o) {
+  Args args = given;
+  AiOptions ai;
+  if (!takeAiOptions(args, ai)) return false;
+  bool haveAi = ai.commandAis.size() == 1, haveGames = false, haveSeed = false;
+  if (haveAi) o.ai = ai.commandAis.front();
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string_view name = args[i];
     if (i + 1 >= args.size()) {
@@ -61,7 +67,7 @@ bool parseOptions(const Args& args, Options& o) {
       return n;
     };
     if (name == "--ai") {
-      const auto n = parseAiNumber(value);
+      const auto n = parseAiChoice(value);
       if (!n) return false;
       o.ai = *n;
       haveAi = true;
@@ -89,7 +95,7 @@ bool parseOptions(const Args& args, Options& o) {
     }
   }
   if (!haveAi || !haveGames || !haveSeed) {
-    std::fprintf(stderr, "--ai, --games and --seed are required\n%s", Usage);
+    std::fprintf(stderr, "--ai, --games and --seed are required\n%s%s", Usage, AiOptionsUsage);
     return false;
   }
   if (!o.replayDir.empty() && o.moves > ReplayMoveLimit) {
