@@ -101,8 +101,14 @@ bool ChildProcess::start(const std::vector<std::string>& command, std::string& e
   std::vector<char*> argv;
   for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  // A group of its own, so that stopping it stops whatever it started too.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = -1;
-  const int status = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int status = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(in[0]), ::close(out[1]), ::close(err[1]);
   if (status != 0) {
@@ -228,10 +234,11 @@ std::string ChildProcess::kill(std::chrono::milliseconds waitForEnd) {
   for (;;) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       how = describeEnd(status);
+      ::kill(-pid_, SIGKILL);  // anything it left running in its group
       break;
     }
     if (Clock::now() >= deadline) {
-      ::kill(pid_, SIGKILL);
+      ::kill(-pid_, SIGKILL);
       while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
       }
       break;

@@ -4,6 +4,7 @@
 #include <regex>
 #include <string>
 
+#include "ai/registry.h"
 #include "ai/runner.h"
 #include "board/console.h"
 #include "cli_support.h"
@@ -64,7 +65,8 @@ TEST(CliAi, AnswersTheThreeChainAndRejectsBadInput) {
   const CliRun fire = folder.run("ai 1 " + good);
   EXPECT_NE(fire.out.find("> Result:(2,2)\n"), std::string::npos) << fire.out;
 
-  const CliRun badNumber = folder.run("ai 8 " + good);
+  // The tool runs where there is no data/ais.txt: the built-in AIs are all it has.
+  const CliRun badNumber = folder.run("ai " + std::to_string(BuiltinAiCount) + " " + good);
   EXPECT_EQ(badNumber.exitCode, 2);
   EXPECT_NE(badNumber.err.find("7  pm"), std::string::npos) << badNumber.err;
 
