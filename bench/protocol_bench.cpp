@@ -78,7 +78,8 @@ void BM_ExampleInProcess(benchmark::State& state) {
     for (int x = 1; x <= 6; ++x)
       for (int y = 1; y <= 14; ++y) b[x][y] = positionLetter(p.board.at(x, y));
     boards.push_back(b);
-    pairs.emplace_back(positionLetter(axisColorOf(p.sequence, 0)), positionLetter(childColorOf(p.sequence, 0)));
+    pairs.emplace_back(positionLetter(axisColorOf(p.sequence, 0)),
+                       positionLetter(childColorOf(p.sequence, 0)));
   }
   std::size_t i = 0;
   for (auto _ : state) {

@@ -13,7 +13,9 @@ int aiCommand(const Args& given) {
   // With one --ai-cmd the AI argument may be left out.
   const bool implied = args.size() == 1 && ai.commandAis.size() == 1;
   if (args.size() != 2 && !implied) {
-    std::fprintf(stderr, "usage: tokokupuro-cli ai N|NAME POSITION [options]\n       tokokupuro-cli ai --ai-cmd \"PROGRAM ARGS\" POSITION\n%s",
+    std::fprintf(stderr,
+                 "usage: tokokupuro-cli ai N|NAME POSITION [options]\n       tokokupuro-cli ai --ai-cmd "
+                 "\"PROGRAM ARGS\" POSITION\n%s",
                  AiOptionsUsage);
     return ExitUsage;
   }

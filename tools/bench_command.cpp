@@ -121,7 +121,8 @@ bool addRuns(int ai, bool verbose, Signature& signature, int& runs) {
 }
 
 long long millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 }  // namespace
 
@@ -143,7 +144,8 @@ int benchCommand(const Args& given) {
     if (ai != RandomAi && !addRuns(ai, verbose, signature, runs)) return ExitFailure;
   }
   consolePrintf("bench: signature %016" PRIx64 " (%d runs: %d AIs on %zu positions), total %lld ms\n",
-                signature.value(), runs, ShippedAiCount - 1, std::size(BenchPositions), millisecondsSince(start));
+                signature.value(), runs, ShippedAiCount - 1, std::size(BenchPositions),
+                millisecondsSince(start));
 
   // Every AI added after them, built-in or external, gets a line of its own.
   for (int ai = ShippedAiCount; ai < aiCount(); ++ai) {

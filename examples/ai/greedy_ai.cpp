@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int Width = 6;
-constexpr int Height = 14;  // rows 1..14: 13 is hidden, 14 above it
+constexpr int Height = 14;   // rows 1..14: 13 is hidden, 14 above it
 constexpr int Visible = 12;  // only rows 1..12 take part in vanishing
 
 // cells[x][y] with x 1..6 and y 1..14 holding position-file letters; the border stays '.'.

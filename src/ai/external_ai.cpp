@@ -44,8 +44,8 @@ Move ExternalAi::fail(const std::string& what, bool mayHaveEnded) {
     child_.drainErrors([this](const std::string& line) { printErrorLine(line); });
     child_.kill();
   }
-  consolePrintf("> %s: %s; no move (the program is stopped and starts afresh next time)\n", spec_.name.c_str(),
-                reason.c_str());
+  consolePrintf("> %s: %s; no move (the program is stopped and starts afresh next time)\n",
+                spec_.name.c_str(), reason.c_str());
   return NoMove;
 }
 
@@ -65,17 +65,14 @@ bool ExternalAi::start() {
   for (int lines = 0; lines <= MaxLogLines; ++lines) {
     std::string line;
     switch (child_.readLine(line, deadline, errors)) {
-      case ChildProcess::ReadStatus::Closed:
-        fail(" before saying hello", true);
-        return false;
+      case ChildProcess::ReadStatus::Closed: fail(" before saying hello", true); return false;
       case ChildProcess::ReadStatus::TimedOut:
         fail("did not say hello within " + std::to_string(spec_.timeoutMs) + " ms");
         return false;
       case ChildProcess::ReadStatus::TooLong:
         fail("wrote a line longer than " + std::to_string(ChildProcess::MaxLineBytes) + " bytes");
         return false;
-      case ChildProcess::ReadStatus::Line:
-        break;
+      case ChildProcess::ReadStatus::Line: break;
     }
     const ReplyLine reply = parseReplyLine(line);
     if (reply.kind == ReplyLine::Blank) continue;
@@ -84,7 +81,8 @@ bool ExternalAi::start() {
       continue;
     }
     if (reply.kind != ReplyLine::Hello) {
-      fail("said " + quoted(line) + " instead of 'hello " + std::to_string(ExternalProtocolVersion) + " NAME'");
+      fail("said " + quoted(line) + " instead of 'hello " + std::to_string(ExternalProtocolVersion) +
+           " NAME'");
       return false;
     }
     if (reply.version != ExternalProtocolVersion) {
@@ -111,28 +109,22 @@ Move ExternalAi::decide(const Board& board, const NextSequence& next) {
   for (int lines = 0; lines <= MaxLogLines; ++lines) {
     std::string line;
     switch (child_.readLine(line, deadline, errors)) {
-      case ChildProcess::ReadStatus::Closed:
-        return fail(" before answering", true);
+      case ChildProcess::ReadStatus::Closed: return fail(" before answering", true);
       case ChildProcess::ReadStatus::TimedOut:
         return fail("did not answer within " + std::to_string(spec_.timeoutMs) + " ms");
       case ChildProcess::ReadStatus::TooLong:
         return fail("wrote a line longer than " + std::to_string(ChildProcess::MaxLineBytes) + " bytes");
-      case ChildProcess::ReadStatus::Line:
-        break;
+      case ChildProcess::ReadStatus::Line: break;
     }
     const ReplyLine reply = parseReplyLine(line);
     switch (reply.kind) {
-      case ReplyLine::Blank:
-        continue;
-      case ReplyLine::Log:
-        consolePrintf("%s\n", reply.text.c_str());
-        continue;
-      case ReplyLine::Answer:
-        child_.drainErrors(errors);
-        return reply.move;
+      case ReplyLine::Blank: continue;
+      case ReplyLine::Log: consolePrintf("%s\n", reply.text.c_str()); continue;
+      case ReplyLine::Answer: child_.drainErrors(errors); return reply.move;
       case ReplyLine::Hello:
       case ReplyLine::Unknown:
-        return fail("answered " + quoted(line) + ", which is not a reply ('log TEXT', 'move X R' or 'move none')");
+        return fail("answered " + quoted(line) +
+                    ", which is not a reply ('log TEXT', 'move X R' or 'move none')");
     }
   }
   return fail("wrote more than " + std::to_string(MaxLogLines) + " lines for one decision");

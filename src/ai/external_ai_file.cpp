@@ -40,12 +40,14 @@ bool isWholeNumber(std::string_view s) {
 }
 
 // One line into `spec`; the reason it is broken otherwise.
-std::string parseLine(std::string_view line, const std::vector<std::string>& takenNames, ExternalAiSpec& spec) {
+std::string parseLine(std::string_view line, const std::vector<std::string>& takenNames,
+                      ExternalAiSpec& spec) {
   const std::vector<std::string_view> fields = splitFields(line);
   if (fields.size() < 2 || fields.size() > 3) return "expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]";
   spec.name = trimmed(fields[0]);
   if (spec.name.empty()) return "the name before '|' is empty";
-  if (isWholeNumber(spec.name)) return "the name '" + spec.name + "' is a number, which would read as an AI number";
+  if (isWholeNumber(spec.name))
+    return "the name '" + spec.name + "' is a number, which would read as an AI number";
   if (std::find(takenNames.begin(), takenNames.end(), spec.name) != takenNames.end())
     return "the name '" + spec.name + "' is already taken by another AI";
   std::string error;
@@ -100,8 +102,9 @@ bool splitCommandLine(std::string_view text, std::vector<std::string>& words, st
   return true;
 }
 
-void parseExternalAiFile(std::string_view text, const std::string& fileName, std::vector<std::string>& takenNames,
-                         std::vector<ExternalAiSpec>& out, std::vector<std::string>& problems) {
+void parseExternalAiFile(std::string_view text, const std::string& fileName,
+                         std::vector<std::string>& takenNames, std::vector<ExternalAiSpec>& out,
+                         std::vector<std::string>& problems) {
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -134,7 +137,8 @@ void readExternalAiFile(const std::string& path, std::vector<std::string>& taken
     return;
   }
   if (std::filesystem::file_size(path, ec) > MaxFileBytes || ec) {
-    problems.push_back(path + ": larger than " + std::to_string(MaxFileBytes) + " bytes, no external AIs read");
+    problems.push_back(path + ": larger than " + std::to_string(MaxFileBytes) +
+                       " bytes, no external AIs read");
     return;
   }
   std::ifstream in(path, std::ios::binary);

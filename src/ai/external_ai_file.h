@@ -19,8 +19,9 @@ bool splitCommandLine(std::string_view text, std::vector<std::string>& words, st
 // Reads the lines of the file text. A broken line adds "FILE: line N: reason" to `problems`
 // and the others still load. A name already in `takenNames`, or used by an earlier line, is
 // a broken line too; the names read are added to `takenNames`.
-void parseExternalAiFile(std::string_view text, const std::string& fileName, std::vector<std::string>& takenNames,
-                         std::vector<ExternalAiSpec>& out, std::vector<std::string>& problems);
+void parseExternalAiFile(std::string_view text, const std::string& fileName,
+                         std::vector<std::string>& takenNames, std::vector<ExternalAiSpec>& out,
+                         std::vector<std::string>& problems);
 
 // Reads `path` as above. A missing file gives no AIs and no problem; an unreadable one a problem.
 void readExternalAiFile(const std::string& path, std::vector<std::string>& takenNames,

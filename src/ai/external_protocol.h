@@ -29,9 +29,9 @@ std::string quitRequest();
 struct ReplyLine {
   enum Kind { Hello, Log, Answer, Blank, Unknown };
   Kind kind = Unknown;
-  int version = 0;    // Hello
-  std::string text;   // Hello: the program's name; Log: the line to print
-  Move move = NoMove; // Answer
+  int version = 0;     // Hello
+  std::string text;    // Hello: the program's name; Log: the line to print
+  Move move = NoMove;  // Answer
 };
 
 // What a line from the program says; Unknown for anything the protocol has no place for.

@@ -35,9 +35,11 @@ Move runWith(GameState& g, const char* name, Decide decide) {
 }  // namespace
 
 Move runAi(GameState& g, int number) {
-  return runWith(g, AiName(number), [number](const Board& b, const NextSequence& n) { return DispatchAi(number, b, n); });
+  return runWith(g, AiName(number),
+                 [number](const Board& b, const NextSequence& n) { return DispatchAi(number, b, n); });
 }
 
 Move runAi(GameState& g, AiPlayer& player) {
-  return runWith(g, player.name(), [&player](const Board& b, const NextSequence& n) { return player.decide(b, n); });
+  return runWith(g, player.name(),
+                 [&player](const Board& b, const NextSequence& n) { return player.decide(b, n); });
 }

@@ -28,7 +28,9 @@ bool leftButtonDown() { return (kit::mouseButtons() & LeftButtonBit) != 0; }
 
 bool isPaletteOnlyCode(CellCode code) { return code == Empty || code == Garbage; }
 
-int rowsPerColumn(const AiSelector& s) { return std::max(1, (kit::ScreenHeight - s.listTop) / SelectorRowHeight); }
+int rowsPerColumn(const AiSelector& s) {
+  return std::max(1, (kit::ScreenHeight - s.listTop) / SelectorRowHeight);
+}
 
 int columnsInView(const AiSelector& s) { return std::max(1, (kit::ScreenWidth - s.x) / SelectorWidth); }
 

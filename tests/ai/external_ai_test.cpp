@@ -29,7 +29,8 @@ ExternalAiSpec shellAi(const std::string& script, int timeoutMs = 20000) {
 }
 
 std::filesystem::path scratchFile(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("tokokupuro-external-" + std::to_string(getpid()) + "-" + name);
+  return std::filesystem::temp_directory_path() /
+         ("tokokupuro-external-" + std::to_string(getpid()) + "-" + name);
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -53,8 +54,7 @@ Board someBoard() { return boardFromRows({"G.....", "B.....", "R..G.G", "RBBBGG"
 }  // namespace
 
 TEST(ExternalAi, KeepsOneProcessAcrossDecisionsAndPrintsItsLogAndErrors) {
-  ExternalAi ai(shellAi(std::string(Hello) +
-                        "n=0; while true; do " + ReadRequest +
+  ExternalAi ai(shellAi(std::string(Hello) + "n=0; while true; do " + ReadRequest +
                         "n=$((n+1)); echo \"log decision $n pid $$\"; echo 'to stderr' >&2; "
                         "printf 'move 2 %d\\r\\n' $n; done"));
   ConsoleCapture capture;
@@ -104,7 +104,8 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
   const Case cases[] = {
       {"cannot start", "", 20000, "cannot start '/nonexistent/program': No such file or directory"},
       {"exits at once", "exit 3", 20000, "exited with code 3 before saying hello"},
-      {"old protocol", "read -r l; echo 'hello 2 old'; cat", 20000, "speaks protocol 2; this simulator speaks protocol 1"},
+      {"old protocol", "read -r l; echo 'hello 2 old'; cat", 20000,
+       "speaks protocol 2; this simulator speaks protocol 1"},
       {"no hello", "read -r l; echo 'ready!'; cat", 20000, "said 'ready!' instead of 'hello 1 NAME'"},
       {"silent at start", "exec sleep 30", 300, "did not say hello within 300 ms"},
       {"crashes", crash, 20000, "was killed by signal 11"},
@@ -112,8 +113,8 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
        "exited with code 0 before answering"},
       {"babbles", std::string(Hello) + ReadRequest + "echo 'log pid '$$; echo 'I would go left'; cat", 20000,
        "answered 'I would go left', which is not a reply"},
-      {"bad move line", std::string(Hello) + ReadRequest + "echo 'log pid '$$; echo 'move left 0'; cat", 20000,
-       "answered 'move left 0', which is not a reply"},
+      {"bad move line", std::string(Hello) + ReadRequest + "echo 'log pid '$$; echo 'move left 0'; cat",
+       20000, "answered 'move left 0', which is not a reply"},
       {"silent", std::string(Hello) + ReadRequest + "echo 'log pid '$$; exec sleep 30", 300,
        "did not answer within 300 ms"},
       {"endless line", std::string(Hello) + ReadRequest + "echo 'log pid '$$; yes | tr -d '\\n'", 20000,
@@ -161,10 +162,13 @@ TEST(ExternalAi, ClosingSaysQuitAndKillsAProgramThatStaysOn) {
     std::string script;
   };
   const Case cases[] = {
-      {"polite", std::string(Hello) + ReadRequest + "echo \"log pid $$\"; echo 'move none'; read -r l; "
-                 "[ \"$l\" = quit ] && touch '" + quitSeen.string() + "'"},
-      {"deaf", std::string(Hello) + ReadRequest + "echo \"log pid $$\"; echo 'move none'; "
-               "trap '' TERM HUP; exec sleep 60 < /dev/null"},
+      {"polite", std::string(Hello) + ReadRequest +
+                     "echo \"log pid $$\"; echo 'move none'; read -r l; "
+                     "[ \"$l\" = quit ] && touch '" +
+                     quitSeen.string() + "'"},
+      {"deaf", std::string(Hello) + ReadRequest +
+                   "echo \"log pid $$\"; echo 'move none'; "
+                   "trap '' TERM HUP; exec sleep 60 < /dev/null"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,11 +192,12 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     Move expected;
     bool moves;
   };
-  const Case cases[] = {{"move 5 1", {5, Right}, true}, {"move 6 1", {6, Right}, false}, {"move none", NoMove, false}};
+  const Case cases[] = {
+      {"move 5 1", {5, Right}, true}, {"move 6 1", {6, Right}, false}, {"move none", NoMove, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
-    const int number =
-        addExternalAi(shellAi(std::string(Hello) + ReadRequest + "echo 'log thinking'; echo '" + c.reply + "'; cat"));
+    const int number = addExternalAi(
+        shellAi(std::string(Hello) + ReadRequest + "echo 'log thinking'; echo '" + c.reply + "'; cat"));
     GameState g;
     g.sequence = uniformSequence(Yellow, Green);
     g.pairX = 3;
@@ -200,9 +205,10 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     const GameState before = g;
     ConsoleCapture capture;
     EXPECT_EQ(runAi(g, number), c.expected);
-    const std::string expected = "> 計算開始 : sh-ai\n> sh-ai: started 'test program' \\(protocol 1\\)\nthinking\n"
-                                 "> 計算終了 \\([0-9]+ ms\\) \n> Result:\\(" +
-                                 std::to_string(c.expected.x) + "," + std::to_string(c.expected.r) + "\\)\n";
+    const std::string expected =
+        "> 計算開始 : sh-ai\n> sh-ai: started 'test program' \\(protocol 1\\)\nthinking\n"
+        "> 計算終了 \\([0-9]+ ms\\) \n> Result:\\(" +
+        std::to_string(c.expected.x) + "," + std::to_string(c.expected.r) + "\\)\n";
     EXPECT_TRUE(std::regex_match(capture.text(), std::regex(expected))) << capture.text();
     EXPECT_EQ(g.pairX, c.moves ? c.expected.x : 3);
     EXPECT_EQ(g.board, before.board);

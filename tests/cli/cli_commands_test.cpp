@@ -195,11 +195,12 @@ TEST(CliSelfplay, SameSeedSameSummaryAndReplaysThatLoad) {
 TEST(CliSelfplay, RejectsMissingAndBadOptions) {
   TempFolder folder;
   const std::string noSuchAi = "selfplay --ai " + std::to_string(BuiltinAiCount) + " --games 2 --seed 1";
-  for (const std::string args : {"selfplay --ai 1 --games 2", noSuchAi.c_str(), "selfplay --ai 1 --games 0 --seed 1",
-                                 "selfplay --ai 1 --games 2 --seed 1 --moves",
-                                 "selfplay --ai 1 --games 2 --seed 1 --moves 200 --save-replays x",
-                                 "selfplay --ai-cmd \"\" --games 1 --seed 1",
-                                 "selfplay --ai 1 --games 1 --seed 1 --ai-file /nonexistent/ais.txt"}) {
+  for (const std::string args :
+       {"selfplay --ai 1 --games 2", noSuchAi.c_str(), "selfplay --ai 1 --games 0 --seed 1",
+        "selfplay --ai 1 --games 2 --seed 1 --moves",
+        "selfplay --ai 1 --games 2 --seed 1 --moves 200 --save-replays x",
+        "selfplay --ai-cmd \"\" --games 1 --seed 1",
+        "selfplay --ai 1 --games 1 --seed 1 --ai-file /nonexistent/ais.txt"}) {
     SCOPED_TRACE(args);
     const CliRun run = folder.run(args);
     EXPECT_EQ(run.exitCode, 2);
@@ -229,7 +230,8 @@ TEST(CliBench, TheShippedAisShareOneStableLineAndEveryAddedAiGetsItsOwn) {
   ASSERT_EQ(withExternal.exitCode, 0) << withExternal.err;
   const std::string shippedLine = withoutTotals(first.out).substr(0, first.out.find('\n') + 1);
   EXPECT_EQ(withoutTotals(withExternal.out).rfind(shippedLine, 0), 0u) << withExternal.out;
-  const std::string added = "bench: AI " + std::to_string(BuiltinAiCount) + " " + EXAMPLE_CPP_AI_PATH + ": signature ";
+  const std::string added =
+      "bench: AI " + std::to_string(BuiltinAiCount) + " " + EXAMPLE_CPP_AI_PATH + ": signature ";
   EXPECT_NE(withExternal.out.find(added), std::string::npos) << withExternal.out;
   EXPECT_NE(withExternal.out.find("(6 runs)"), std::string::npos) << withExternal.out;
 }

@@ -82,24 +82,24 @@ TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
   const int lastBottom = 291 + 20 * last;
   const int secondColumnItem = itemCount() > RowsPerColumn + 1 ? RowsPerColumn + 1 : -1;
   const Step steps[] = {
-      {{300, 260, 1}, true, 0, -1},   // press on the head opens
-      {{300, 260, 1}, true, 0, -1},   // holding does not toggle again
-      {{300, 340, 1}, true, 0, 3},    // dragging onto an item with the same press chooses nothing
-      {{300, 340, 0}, true, 0, 3},    // released
-      {{300, 340, 1}, false, 3, 3},   // a new press on item 3 chooses it and closes
-      {{300, 340, 0}, false, 3, 3},   //
-      {{300, 260, 1}, true, 3, -1},   // open again
-      {{300, 260, 0}, true, 3, -1},   //
-      {{100, 100, 1}, false, 3, -1},  // a press elsewhere closes and keeps the choice
-      {{100, 100, 0}, false, 3, -1},  //
-      {{460, 350, 1}, false, 3, 3},   // a closed list chooses nothing
-      {{460, 350, 0}, false, 3, 3},   //
-      {{459, 269, 1}, true, 3, -1},   // the head's last inner pixel
-      {{459, 269, 0}, true, 3, -1},   //
-      {{280, 291, 1}, false, 0, 0},   // a boundary row belongs to the upper item
-      {{280, 291, 0}, false, 0, 0},   //
-      {{300, 250, 1}, false, 0, -1},  // the head's border row is not the head
-      {{300, 250, 0}, false, 0, -1},  //
+      {{300, 260, 1}, true, 0, -1},            // press on the head opens
+      {{300, 260, 1}, true, 0, -1},            // holding does not toggle again
+      {{300, 340, 1}, true, 0, 3},             // dragging onto an item with the same press chooses nothing
+      {{300, 340, 0}, true, 0, 3},             // released
+      {{300, 340, 1}, false, 3, 3},            // a new press on item 3 chooses it and closes
+      {{300, 340, 0}, false, 3, 3},            //
+      {{300, 260, 1}, true, 3, -1},            // open again
+      {{300, 260, 0}, true, 3, -1},            //
+      {{100, 100, 1}, false, 3, -1},           // a press elsewhere closes and keeps the choice
+      {{100, 100, 0}, false, 3, -1},           //
+      {{460, 350, 1}, false, 3, 3},            // a closed list chooses nothing
+      {{460, 350, 0}, false, 3, 3},            //
+      {{459, 269, 1}, true, 3, -1},            // the head's last inner pixel
+      {{459, 269, 0}, true, 3, -1},            //
+      {{280, 291, 1}, false, 0, 0},            // a boundary row belongs to the upper item
+      {{280, 291, 0}, false, 0, 0},            //
+      {{300, 250, 1}, false, 0, -1},           // the head's border row is not the head
+      {{300, 250, 0}, false, 0, -1},           //
       {{300, lastBottom, 0}, false, 0, last},  // the last item reaches y 431 with eight AIs
       {{300, lastBottom + 1, 0}, false, 0, -1},
       {{461, 300, 0}, false, 0, secondColumnItem},  // a second column only with more than fit
