@@ -2,10 +2,24 @@
 
 #include <charconv>
 
-#include "position/position_file.h"
 
 namespace {
 constexpr int PairsPerLine = 16;
+constexpr int RequestRows = 14;
+
+// The letters of position files (kept here so that the AI layer needs nothing above it); a
+// test reads a whole request back with the position-file parser.
+char cellLetter(CellCode code) {
+  switch (code) {
+    case Empty: return '.';
+    case Red: return 'R';
+    case Blue: return 'B';
+    case Yellow: return 'Y';
+    case Green: return 'G';
+    case Garbage: return '*';
+    default: return '?';
+  }
+}
 
 bool parseInt(std::string_view text, int& value) {
   const char* end = text.data() + text.size();
@@ -31,11 +45,14 @@ std::string quitRequest() { return "quit\n"; }
 
 std::string positionRequest(int requestNumber, const Board& board, const NextSequence& next) {
   std::string text = "# position " + std::to_string(requestNumber) + "\n";
-  text += formatBoard(board);
+  for (int y = RequestRows; y >= 1; --y) {
+    for (int x = 1; x <= 6; ++x) text += cellLetter(board.at(x, y));
+    text += '\n';
+  }
   text += "next:\n";
   for (int k = 0; k < SequencePairs; ++k) {
-    text += positionLetter(axisColorOf(next, k));
-    text += positionLetter(childColorOf(next, k));
+    text += cellLetter(axisColorOf(next, k));
+    text += cellLetter(childColorOf(next, k));
     text += (k + 1) % PairsPerLine == 0 ? '\n' : ' ';
   }
   text += "# go\n";
