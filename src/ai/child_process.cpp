@@ -143,7 +143,7 @@ bool ChildProcess::writeAll(const std::string& text, Clock::time_point deadline,
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EPIPE) {
       guard.raised();
-      error = "closed its input";
+      error = InputClosed;
       return false;
     }
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {

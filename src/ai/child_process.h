@@ -24,7 +24,9 @@ class ChildProcess {
   bool start(const std::vector<std::string>& command, std::string& error);
   bool running() const { return pid_ > 0; }
 
-  // Writes all of `text` before the deadline. False with the reason in `error`.
+  // Writes all of `text` before the deadline. False with the reason in `error`, which is
+  // InputClosed when the child no longer reads (it has ended, as a rule).
+  static constexpr const char* InputClosed = "closed its input";
   bool writeAll(const std::string& text, Clock::time_point deadline, std::string& error);
 
   enum class ReadStatus { Line, Closed, TimedOut, TooLong };

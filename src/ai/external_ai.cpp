@@ -49,6 +49,12 @@ Move ExternalAi::fail(const std::string& what, bool mayHaveEnded) {
   return NoMove;
 }
 
+Move ExternalAi::failWriting(const std::string& error, const std::string& when) {
+  // A program that ended before reading is told by how it ended, as when its output closes.
+  if (error == ChildProcess::InputClosed) return fail(when, true);
+  return fail(error);
+}
+
 bool ExternalAi::start() {
   std::string error;
   if (!child_.start(spec_.command, error)) {
@@ -58,7 +64,7 @@ bool ExternalAi::start() {
   requests_ = 0;
   const auto deadline = Clock::now() + milliseconds(spec_.timeoutMs);
   if (!child_.writeAll(helloRequest(), deadline, error)) {
-    fail(error);
+    failWriting(error, " before saying hello");
     return false;
   }
   const auto errors = [this](const std::string& line) { printErrorLine(line); };
@@ -105,7 +111,8 @@ Move ExternalAi::decide(const Board& board, const NextSequence& next) {
 
   const auto deadline = Clock::now() + milliseconds(spec_.timeoutMs);
   std::string error;
-  if (!child_.writeAll(positionRequest(++requests_, board, next), deadline, error)) return fail(error);
+  if (!child_.writeAll(positionRequest(++requests_, board, next), deadline, error))
+    return failWriting(error, " before reading its request");
   for (int lines = 0; lines <= MaxLogLines; ++lines) {
     std::string line;
     switch (child_.readLine(line, deadline, errors)) {

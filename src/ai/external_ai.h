@@ -32,6 +32,7 @@ class ExternalAi {
  private:
   bool start();
   Move fail(const std::string& what, bool mayHaveEnded = false);
+  Move failWriting(const std::string& error, const std::string& when);
   void printErrorLine(const std::string& line) const;
 
   ExternalAiSpec spec_;

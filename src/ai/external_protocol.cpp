@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-
 namespace {
 constexpr int PairsPerLine = 16;
 constexpr int RequestRows = 14;

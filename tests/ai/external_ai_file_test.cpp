@@ -74,7 +74,7 @@ TEST(ExternalAiFile, TheRegistryNumbersExternalAisAfterTheBuiltInOnes) {
   EXPECT_EQ(aiNameList(), names);
   EXPECT_STREQ(AiName(BuiltinAiCount + 1), "Second");
   EXPECT_EQ(findAiByName("Second"), BuiltinAiCount + 1);
-  EXPECT_EQ(findAiByName("pm"), BuiltinAiCount - 1);
+  EXPECT_EQ(findAiByName(BuiltinAis[BuiltinAiCount - 1].name), BuiltinAiCount - 1);
   EXPECT_EQ(findAiByName("nobody"), -1);
   EXPECT_EQ(externalAiSpec(BuiltinAiCount + 1)->timeoutMs, 250);
   EXPECT_EQ(externalAiSpec(0), nullptr);

@@ -13,6 +13,7 @@ struct MouseStep {
 // The open list: rows of 20 pixels from y 271 down to the bottom of the window, then a second
 // column to the right. The eight built-in AIs fill eight rows of the first column.
 constexpr int RowsPerColumn = (kit::ScreenHeight - 271) / 20;
+constexpr int PaletteTop = 435;
 int itemCount() { return static_cast<int>(aiNameList().size()); }
 int itemsInFirstColumn() { return std::min(itemCount(), RowsPerColumn); }
 
@@ -160,6 +161,7 @@ TEST_F(SelectorTest, PictureOfHeadArrowAndOpenList) {
     EXPECT_EQ(kit::pixel(443, 258), 0x888888u);
     for (int i = 0; i < itemsInFirstColumn(); ++i) {
       const int t = 271 + 20 * i;
+      if (!c.open && t + 20 > PaletteTop) continue;  // the palette shows there when the list is closed
       const std::uint32_t item = !c.open ? 0x000000 : (i == c.hoveredItem ? 0xAAAAAA : 0x888888);
       EXPECT_EQ(kit::pixel(281, t + 1), item) << "item " << i;
       EXPECT_EQ(kit::pixel(459, t + 19), item) << "item " << i;
@@ -167,7 +169,7 @@ TEST_F(SelectorTest, PictureOfHeadArrowAndOpenList) {
       EXPECT_EQ(pixelsOtherThan(285, t + 2, 445, t + 18, item) > 10, c.open) << "item " << i;
     }
   }
-  if (itemCount() < RowsPerColumn) {
+  if (271 + 20 * itemCount() < PaletteTop) {  // nothing under the last item
     EXPECT_EQ(kit::pixel(300, 271 + 20 * itemCount()), 0x000000u);
   }
 }
