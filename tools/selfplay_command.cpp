@@ -200,6 +200,9 @@ void printSummary(const Options& o, const std::vector<GameRecord>& records) {
   consolePrintf("moves survived: mean %.2f (%td games ended with cell (3,12) filled)\n", mean(moves),
                 toppedOut);
   consolePrintf("decision time: median %.3f ms, max %.3f ms\n", median(decisions), maximum(decisions));
+  // The console is quiet while playing, so an external AI's faults are summed up here.
+  if (externalAiSpec(o.ai))
+    consolePrintf("external AI faults: %d (each a decision with no move)\n", externalAiFaults(o.ai));
 }
 
 // One row per game; false when the file could not be written whole.

@@ -37,6 +37,7 @@ void ExternalAi::printErrorLine(const std::string& line) const {
 }
 
 Move ExternalAi::fail(const std::string& what, bool mayHaveEnded) {
+  ++faults_;
   std::string reason = what;
   if (mayHaveEnded) {
     reason = whyClosed(child_) + what;
@@ -58,6 +59,7 @@ Move ExternalAi::failWriting(const std::string& error, const std::string& when) 
 bool ExternalAi::start() {
   std::string error;
   if (!child_.start(spec_.command, error)) {
+    ++faults_;
     consolePrintf("> %s: %s; no move\n", spec_.name.c_str(), error.c_str());
     return false;
   }

@@ -20,6 +20,8 @@ class ExternalAi {
   ExternalAi& operator=(const ExternalAi&) = delete;
 
   const ExternalAiSpec& spec() const { return spec_; }
+  // Decisions lost to a fault so far, for tools that keep the console quiet.
+  int faults() const { return faults_; }
   bool running() const { return child_.running(); }
 
   // One decision: the program's log lines and standard error reach the console, and its move
@@ -38,4 +40,5 @@ class ExternalAi {
   ExternalAiSpec spec_;
   ChildProcess child_;
   int requests_ = 0;
+  int faults_ = 0;
 };

@@ -107,6 +107,12 @@ const ExternalAiSpec* externalAiSpec(int number) {
   return &e.specs[index];
 }
 
+int externalAiFaults(int number) {
+  if (!externalAiSpec(number)) return 0;
+  const std::unique_ptr<ExternalAi>& process = externals().processes[number - BuiltinAiCount];
+  return process ? process->faults() : 0;
+}
+
 void overrideExternalTimeout(int milliseconds) {
   Externals& e = rawExternals();
   e.timeoutOverride = milliseconds;

@@ -58,5 +58,8 @@ int addExternalAi(ExternalAiSpec spec);
 // The description of external AI `number`, or nullptr for a built-in AI or no AI.
 const ExternalAiSpec* externalAiSpec(int number);
 
+// Decisions that external AI `number` lost to faults under DispatchAi; 0 for any other number.
+int externalAiFaults(int number);
+
 // Gives every external AI, those listed already and those added later, this time limit.
 void overrideExternalTimeout(int milliseconds);

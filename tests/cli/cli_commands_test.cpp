@@ -292,9 +292,18 @@ TEST(CliExternal, SelfplayWithEachExampleAiPlaysTheSameMovesTwice) {
     EXPECT_EQ(summaries[0], summaries[1]);
     ASSERT_FALSE(replays[0].empty());
     EXPECT_EQ(replays[0], replays[1]);
+    EXPECT_NE(summaries[0].find("external AI faults: 0 "), std::string::npos) << summaries[0];
     // The example moves the pair: a game of only spawn drops would score nothing.
     EXPECT_EQ(summaries[0].find("total score: mean 0.00"), std::string::npos) << summaries[0];
   }
+}
+
+TEST(CliExternal, SelfplayWithAnAiThatDiesPlaysOnAndCountsTheLostDecisions) {
+  TempFolder folder;
+  const CliRun run = folder.run("selfplay --ai-cmd 'sh -c \"exit 2\"' --games 1 --seed 3 --moves 4");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("moves survived: mean 4.00"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("external AI faults: 4 "), std::string::npos) << run.out;
 }
 
 }  // namespace
