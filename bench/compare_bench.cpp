@@ -59,7 +59,7 @@ BENCHMARK(BM_CompareGames)
 void BM_GameLoopPerMove(benchmark::State& state) {
   silenceConsole();
   int column = 0;
-  const cli::AiPlayer cheap = [&column](Board, NextSequence) { return Move{column++ % 6 + 1, Up}; };
+  const cli::MoveChooser cheap = [&column](Board, NextSequence) { return Move{column++ % 6 + 1, Up}; };
   const auto game = std::make_unique<GameState>();
   std::int64_t moves = 0;
   int gameIndex = 0;

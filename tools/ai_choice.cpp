@@ -1,28 +1,79 @@
 #include "ai_choice.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
+#include "ai/external_ai_file.h"
 #include "ai/registry.h"
-#include "cli_common.h"
 
 namespace cli {
 
-namespace {
-AiChoice builtIn(int number) { return {std::to_string(number), AiName(number), number}; }
+bool takeAiOptions(Args& args, AiOptions& out) {
+  std::string file = DefaultExternalAiFile;
+  bool fileGiven = false;
+  int timeout = 0;
+  std::vector<std::string_view> commands;
+  Args rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view name = args[i];
+    if (name != "--ai-file" && name != "--ai-cmd" && name != "--ai-timeout") {
+      rest.push_back(name);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "option '%.*s' needs a value\n", static_cast<int>(name.size()), name.data());
+      return false;
+    }
+    const std::string_view value = args[++i];
+    if (name == "--ai-file") {
+      file = value;
+      fileGiven = true;
+    } else if (name == "--ai-cmd") {
+      commands.push_back(value);
+    } else if (const auto ms = parseInteger(value, 1, MaxExternalTimeoutMs)) {
+      timeout = static_cast<int>(*ms);
+    } else {
+      std::fprintf(stderr, "--ai-timeout: expected milliseconds 1..%d, found '%.*s'\n", MaxExternalTimeoutMs,
+                   static_cast<int>(value.size()), value.data());
+      return false;
+    }
+  }
+  args = rest;
 
-void printAiList(std::string_view text) {
-  std::fprintf(stderr, "expected an AI number 0..%d or name, found '%.*s'; the AIs are:\n", AiCount - 1,
-               static_cast<int>(text.size()), text.data());
-  for (int i = 0; i < AiCount; ++i) std::fprintf(stderr, "  %d  %s\n", i, AiName(i));
+  std::error_code error;
+  if (fileGiven && !std::filesystem::exists(file, error)) {
+    std::fprintf(stderr, "%s: no such AI file\n", file.c_str());
+    return false;
+  }
+  std::vector<std::string> problems;
+  loadExternalAiFile(file, problems);
+  for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+  if (timeout > 0) overrideExternalTimeout(timeout);
+
+  for (const std::string_view command : commands) {
+    ExternalAiSpec spec;
+    std::string why;
+    if (!splitCommandLine(command, spec.command, why) || spec.command.empty()) {
+      std::fprintf(stderr, "--ai-cmd '%.*s': %s\n", static_cast<int>(command.size()), command.data(),
+                   why.empty() ? "no program given" : why.c_str());
+      return false;
+    }
+    spec.name = command;
+    out.commandAis.push_back(addExternalAi(std::move(spec)));
+  }
+  return true;
 }
-}  // namespace
+
+AiChoice aiChoiceOf(int number) { return {std::to_string(number), AiName(number), number}; }
 
 std::optional<AiChoice> parseAiChoice(std::string_view text) {
-  if (const auto n = parseInteger(text, 0, AiCount - 1)) return builtIn(static_cast<int>(*n));
-  for (int i = 0; i < AiCount; ++i) {
-    if (text == AiName(i)) return builtIn(i);
-  }
-  printAiList(text);
+  const int count = aiCount();
+  if (const auto n = parseInteger(text, 0, count - 1)) return aiChoiceOf(static_cast<int>(*n));
+  if (const int byName = findAiByName(text); byName >= 0) return aiChoiceOf(byName);
+  std::fprintf(stderr, "expected an AI number 0..%d or an AI name, found '%.*s'; the AIs are:\n", count - 1,
+               static_cast<int>(text.size()), text.data());
+  for (int i = 0; i < count; ++i) std::fprintf(stderr, "  %d  %s\n", i, AiName(i));
   return std::nullopt;
 }
 
@@ -46,9 +97,12 @@ std::optional<std::vector<AiChoice>> parseAiList(std::string_view text) {
   }
 }
 
-AiPlayer makeAiPlayer(const AiChoice& choice) {
-  const int number = choice.number;
-  return [number](Board board, NextSequence next) { return DispatchAi(number, board, next); };
+MoveChooser chooserOf(std::shared_ptr<AiPlayer> player) {
+  return [player](Board board, NextSequence next) { return player->decide(board, next); };
+}
+
+MoveChooser makeMoveChooser(const AiChoice& choice) {
+  return chooserOf(std::make_shared<AiPlayer>(choice.number));
 }
 
 }  // namespace cli

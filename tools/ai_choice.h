@@ -1,35 +1,61 @@
 #pragma once
-// Which AIs a command plays: parsed from the command line once, then turned into a player
-// by each worker that plays games, so every worker owns its AI instance.
+// How every subcommand that takes an AI reads it: a number as the selector shows it, or a
+// name, built-in or external, plus the options that bring external AIs in. A subcommand calls
+// takeAiOptions on its arguments first, then parseAiChoice (or parseAiList) on its AI
+// arguments; each worker that plays games then makes its own instance with makeMoveChooser,
+// so every worker owns its external AI process.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ai/ai_player.h"
 #include "board/board.h"
+#include "cli_common.h"
 #include "game/sequence.h"
 
 namespace cli {
 
-struct AiChoice {
-  std::string id;    // how files and tables name the AI: the registry number for a built-in AI
-  std::string name;  // the AI's own name, as the selector shows it
-  int number = -1;   // registry number of a built-in AI
+// Usage text for the options below, to append to a subcommand's usage.
+inline constexpr const char* AiOptionsUsage =
+    "  --ai-file FILE         external AIs from FILE instead of data/ais.txt\n"
+    "  --ai-cmd \"PROGRAM ARGS\" a one-off external AI (named after the command)\n"
+    "  --ai-timeout MS        time limit for one answer of every external AI\n";
+
+struct AiOptions {
+  std::vector<int> commandAis;  // the numbers of the --ai-cmd AIs, in order
 };
 
-// Decides one placement: the AI's copies of the board and of the rotated sequence in, its
-// answer out (anything, including an invalid placement).
-using AiPlayer = std::function<Move(Board board, NextSequence next)>;
+// Takes --ai-file, --ai-cmd and --ai-timeout out of `args` wherever they stand and loads the
+// external AIs (data/ais.txt without --ai-file). Broken lines of the file are reported on
+// standard error and skipped. False, with a message, on a bad option or a missing --ai-file.
+bool takeAiOptions(Args& args, AiOptions& out);
 
-// One AI given as a registry number or a registry name; otherwise prints the AI list on
-// standard error and gives nothing.
+struct AiChoice {
+  std::string id;    // how files and tables name the AI: its registry number
+  std::string name;  // the AI's own name, as the selector shows it
+  int number = -1;   // registry number
+};
+
+// The choice for registry number `number`.
+AiChoice aiChoiceOf(int number);
+
+// An AI by number or by name; otherwise prints the AI list on standard error, gives nothing.
 std::optional<AiChoice> parseAiChoice(std::string_view text);
 
 // A comma-separated list of AIs, each as parseAiChoice takes it, none twice.
 std::optional<std::vector<AiChoice>> parseAiList(std::string_view text);
 
-// A fresh player for one worker.
-AiPlayer makeAiPlayer(const AiChoice& choice);
+// Decides one placement: the AI's copies of the board and of the rotated sequence in, its
+// answer out (anything, including an invalid placement).
+using MoveChooser = std::function<Move(Board board, NextSequence next)>;
+
+// A chooser that asks `player`, which it keeps alive.
+MoveChooser chooserOf(std::shared_ptr<AiPlayer> player);
+
+// A fresh instance for one worker: an external AI gets a process of its own.
+MoveChooser makeMoveChooser(const AiChoice& choice);
 
 }  // namespace cli

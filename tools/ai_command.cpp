@@ -1,23 +1,33 @@
 // `ai N POSITION`: the C key of the window on a written-down position.
 #include "ai/runner.h"
+#include "ai_choice.h"
 #include "commands.h"
 #include "position/position_game.h"
 
 namespace cli {
 
-int aiCommand(const Args& args) {
-  if (args.size() != 2) {
-    std::fputs("usage: tokokupuro-cli ai N POSITION\n", stderr);
+int aiCommand(const Args& given) {
+  Args args = given;
+  AiOptions ai;
+  if (!takeAiOptions(args, ai)) return ExitUsage;
+  // With one --ai-cmd the AI argument may be left out.
+  const bool implied = args.size() == 1 && ai.commandAis.size() == 1;
+  if (args.size() != 2 && !implied) {
+    std::fprintf(stderr,
+                 "usage: tokokupuro-cli ai N|NAME POSITION [options]\n       tokokupuro-cli ai --ai-cmd "
+                 "\"PROGRAM ARGS\" POSITION\n%s",
+                 AiOptionsUsage);
     return ExitUsage;
   }
-  const auto number = parseAiNumber(args[0]);
-  if (!number) return ExitUsage;
+  const auto choice =
+      implied ? std::optional<AiChoice>(aiChoiceOf(ai.commandAis.front())) : parseAiChoice(args[0]);
+  if (!choice) return ExitUsage;
   Position position;
-  if (!loadPositionFile(std::string(args[1]), position)) return ExitUsage;
+  if (!loadPositionFile(std::string(args.back()), position)) return ExitUsage;
 
   GameState game;
   startGameFromPosition(game, position);
-  runAi(game, *number);
+  runAi(game, choice->number);
   return ExitOk;
 }
 

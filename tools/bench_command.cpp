@@ -5,6 +5,7 @@
 
 #include "ai/registry.h"
 #include "ai/runner.h"
+#include "ai_choice.h"
 #include "board/console.h"
 #include "commands.h"
 #include "position/position_game.h"
@@ -12,7 +13,8 @@
 namespace cli {
 
 namespace {
-// Drawn by the AI number 3: its answers cannot be repeated.
+// The AIs 0..7 that ship with the simulator; AI 3 draws its answers, which cannot be repeated.
+constexpr int ShippedAiCount = 8;
 constexpr int RandomAi = 3;
 
 // Openings, a chain waiting to be fired, tall and uneven stacks, garbage, a nearly full well.
@@ -87,51 +89,73 @@ class Signature {
  private:
   std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
+
+// Every line AI `ai` and the run command print on every bench position, and its results.
+bool addRuns(int ai, bool verbose, Signature& signature, int& runs) {
+  for (const char* text : BenchPositions) {
+    Position position;
+    if (std::string error; !parsePosition(text, position, error)) {
+      std::fprintf(stderr, "built-in bench position: %s\n", error.c_str());
+      return false;
+    }
+    GameState game;
+    startGameFromPosition(game, position);
+    Move result;
+    std::string printed;
+    {
+      ConsoleCapture capture;
+      result = runAi(game, ai);
+      printed = capture.text();
+    }
+    for (const std::string& line : splitLines(printed)) {
+      const std::string kept = withoutMilliseconds(line);
+      signature.add(kept);
+      if (verbose) consolePrintf("%s\n", kept.c_str());
+    }
+    const std::string answer = "result " + std::to_string(result.x) + " " + std::to_string(result.r);
+    signature.add(answer);
+    if (verbose) consolePrintf("%s\n", answer.c_str());
+    ++runs;
+  }
+  return true;
+}
+
+long long millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+      .count();
+}
 }  // namespace
 
-int benchCommand(const Args& args) {
+int benchCommand(const Args& given) {
+  Args args = given;
+  AiOptions options;
+  if (!takeAiOptions(args, options)) return ExitUsage;
   const bool verbose = args.size() == 1 && args[0] == "--verbose";
   if (!args.empty() && !verbose) {
-    std::fputs("usage: tokokupuro-cli bench [--verbose]\n", stderr);
+    std::fprintf(stderr, "usage: tokokupuro-cli bench [--verbose] [options]\n%s", AiOptionsUsage);
     return ExitUsage;
   }
 
+  // The AIs that ship share one signature, so that it shows them unchanged whatever is added.
   Signature signature;
   int runs = 0;
   const auto start = std::chrono::steady_clock::now();
-  for (int ai = 0; ai < AiCount; ++ai) {
-    if (ai == RandomAi) continue;
-    for (const char* text : BenchPositions) {
-      Position position;
-      if (std::string error; !parsePosition(text, position, error)) {
-        std::fprintf(stderr, "built-in bench position: %s\n", error.c_str());
-        return ExitFailure;
-      }
-      GameState game;
-      startGameFromPosition(game, position);
-      Move result;
-      std::string printed;
-      {
-        ConsoleCapture capture;
-        result = runAi(game, ai);
-        printed = capture.text();
-      }
-      for (const std::string& line : splitLines(printed)) {
-        const std::string kept = withoutMilliseconds(line);
-        signature.add(kept);
-        if (verbose) consolePrintf("%s\n", kept.c_str());
-      }
-      const std::string answer = "result " + std::to_string(result.x) + " " + std::to_string(result.r);
-      signature.add(answer);
-      if (verbose) consolePrintf("%s\n", answer.c_str());
-      ++runs;
-    }
+  for (int ai = 0; ai < ShippedAiCount; ++ai) {
+    if (ai != RandomAi && !addRuns(ai, verbose, signature, runs)) return ExitFailure;
   }
-  const auto elapsed =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   consolePrintf("bench: signature %016" PRIx64 " (%d runs: %d AIs on %zu positions), total %lld ms\n",
-                signature.value(), runs, AiCount - 1, std::size(BenchPositions),
-                static_cast<long long>(elapsed.count()));
+                signature.value(), runs, ShippedAiCount - 1, std::size(BenchPositions),
+                millisecondsSince(start));
+
+  // Every AI added after them, built-in or external, gets a line of its own.
+  for (int ai = ShippedAiCount; ai < aiCount(); ++ai) {
+    Signature own;
+    int ownRuns = 0;
+    const auto ownStart = std::chrono::steady_clock::now();
+    if (!addRuns(ai, verbose, own, ownRuns)) return ExitFailure;
+    consolePrintf("bench: AI %d %s: signature %016" PRIx64 " (%d runs), total %lld ms\n", ai, AiName(ai),
+                  own.value(), ownRuns, millisecondsSince(ownStart));
+  }
   return ExitOk;
 }
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "ai/registry.h"
 #include "board/console.h"
 #include "files/input_file.h"
 
@@ -32,14 +31,6 @@ std::optional<long long> parseInteger(std::string_view text, long long min, long
   const auto [rest, status] = std::from_chars(text.data(), end, value);
   if (text.empty() || status != std::errc() || rest != end || value < min || value > max) return std::nullopt;
   return value;
-}
-
-std::optional<int> parseAiNumber(std::string_view text) {
-  if (const auto n = parseInteger(text, 0, AiCount - 1)) return static_cast<int>(*n);
-  std::fprintf(stderr, "expected an AI number 0..%d, found '%.*s'; the AIs are:\n", AiCount - 1,
-               static_cast<int>(text.size()), text.data());
-  for (int i = 0; i < AiCount; ++i) std::fprintf(stderr, "  %d  %s\n", i, AiName(i));
-  return std::nullopt;
 }
 
 std::string withoutMilliseconds(std::string_view line) {

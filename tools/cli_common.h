@@ -26,9 +26,6 @@ void printBoard(const Board& board);
 // A whole decimal integer in [min, max], or nothing.
 std::optional<long long> parseInteger(std::string_view text, long long min, long long max);
 
-// An AI number 0..7; otherwise prints the AI list on standard error and gives nothing.
-std::optional<int> parseAiNumber(std::string_view text);
-
 // The runner's end line with its millisecond figure taken out, so that two runs of the same
 // AI on the same input print identical lines.
 std::string withoutMilliseconds(std::string_view line);

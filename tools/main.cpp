@@ -13,7 +13,7 @@
 namespace {
 constexpr const char* Usage =
     "usage:\n"
-    "  tokokupuro-cli ai N POSITION        run AI number N on a position file\n"
+    "  tokokupuro-cli ai N POSITION        run AI N (a number or a name) on a position file\n"
     "  tokokupuro-cli chain POSITION       play out the chain on a position's board\n"
     "  tokokupuro-cli replay FILE          rebuild a replay and list its moves\n"
     "  tokokupuro-cli selfplay --ai N --games G --seed S [--moves M]\n"
@@ -25,7 +25,11 @@ constexpr const char* Usage =
     "                                      AIs play the same games on every core, compared\n"
     "  tokokupuro-cli merge [--csv FILE] [--report FILE.html] [--overwrite] SHARD.csv...\n"
     "                                      the CSVs of a compare's shards as one run\n"
-    "  tokokupuro-cli bench [--verbose]    signature of every deterministic AI's answers\n";
+    "  tokokupuro-cli bench [--verbose]    signature of the shipped AIs' answers, a line per added AI\n"
+    "options of every subcommand that takes an AI (external AIs speak the line protocol):\n"
+    "  --ai-file FILE          external AIs from FILE instead of data/ais.txt\n"
+    "  --ai-cmd \"PROGRAM ARGS\" a one-off external AI; stands for N or --ai when given once\n"
+    "  --ai-timeout MS         time limit for one answer of every external AI\n";
 
 struct Command {
   std::string_view name;

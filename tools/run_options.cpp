@@ -21,8 +21,11 @@ bool parseShard(std::string_view text, Shard& shard) {
 }
 }  // namespace
 
-bool parseRunOptions(const Args& args, RunCommand command, const char* usage, RunOptions& o) {
+bool parseRunOptions(const Args& given, RunCommand command, const char* usage, RunOptions& o) {
   const bool compare = command == RunCommand::Compare;
+  Args args = given;
+  AiOptions external;
+  if (!takeAiOptions(args, external)) return false;
   bool haveAi = false, haveGames = false, haveSeed = false;
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string_view name = args[i];
@@ -102,8 +105,14 @@ bool parseRunOptions(const Args& args, RunCommand command, const char* usage, Ru
       return false;
     }
   }
+  // Each --ai-cmd program plays too: after the listed AIs in compare, as the AI of selfplay.
+  for (const int number : external.commandAis) {
+    if (!compare && haveAi) break;
+    o.ais.push_back(aiChoiceOf(number));
+    haveAi = true;
+  }
   if (!haveAi || !haveGames || !haveSeed) {
-    std::fprintf(stderr, "--ai, --games and --seed are required\n%s", usage);
+    std::fprintf(stderr, "--ai, --games and --seed are required\n%s%s", usage, AiOptionsUsage);
     return false;
   }
   if (!o.replayDir.empty() && o.moves > ReplayMoveLimit) {

@@ -10,8 +10,8 @@
 
 namespace cli {
 
-GameRecord playSeededGame(const AiPlayer& ai, std::uint32_t seed, int gameIndex, int moveLimit, GameState& g,
-                          const std::function<void(int move)>& onMove) {
+GameRecord playSeededGame(const MoveChooser& ai, std::uint32_t seed, int gameIndex, int moveLimit,
+                          GameState& g, const std::function<void(int move)>& onMove) {
   std::seed_seq seeds{seed, static_cast<std::uint32_t>(gameIndex)};
   std::mt19937 random(seeds);
   initialiseGame(g, [&random] { return static_cast<std::uint32_t>(random()); });

@@ -27,7 +27,7 @@ struct GameRecord {
 // Plays game `gameIndex` of `seed` for at most `moveLimit` moves on `g`, which holds the
 // finished game afterwards (for its replay). The sequence of game k depends on (seed, k) alone.
 // The caller decides where the AI's console lines go. `onMove` is told each move index.
-GameRecord playSeededGame(const AiPlayer& ai, std::uint32_t seed, int gameIndex, int moveLimit, GameState& g,
-                          const std::function<void(int move)>& onMove = {});
+GameRecord playSeededGame(const MoveChooser& ai, std::uint32_t seed, int gameIndex, int moveLimit,
+                          GameState& g, const std::function<void(int move)>& onMove = {});
 
 }  // namespace cli

@@ -16,8 +16,9 @@ namespace cli {
 
 namespace {
 constexpr const char* Usage =
-    "usage: tokokupuro-cli selfplay --ai N --games G --seed S [--moves M] [--save-replays DIR] [--csv "
-    "FILE] [--overwrite]\n";
+    "usage: tokokupuro-cli selfplay --ai N|NAME --games G --seed S [--moves M] [--save-replays DIR] [--csv "
+    "FILE] [--overwrite]\n"
+    "       (--ai-cmd \"PROGRAM ARGS\" may stand for --ai)\n";
 
 template <typename Field>
 std::vector<double> column(const std::vector<GameRecord>& records, Field field) {
@@ -92,18 +93,21 @@ int selfplayCommand(const Args& args) {
 
   std::vector<GameRecord> records;
   bool replaysSaved = true;
-  const AiPlayer player = makeAiPlayer(ai);
+  const auto player = std::make_shared<AiPlayer>(ai.number);
   const auto game = std::make_unique<GameState>();
   {
     Progress progress(options.games);
     const ConsoleSilence silence;  // the AIs' own lines
     for (int i = 0; i < options.games && replaysSaved; ++i) {
-      records.push_back(playSeededGame(player, options.seed, i, options.moves, *game,
+      records.push_back(playSeededGame(chooserOf(player), options.seed, i, options.moves, *game,
                                        [&](int move) { progress.update(i, move); }));
       if (!replayPaths.empty()) replaysSaved = saveGameReplay(*game, replayPaths[i], mode);
     }
   }
   printSummary(options, records);
+  // The console is quiet while playing, so an external AI's faults are summed up here.
+  if (player->isExternal())
+    consolePrintf("external AI faults: %d (each a decision with no move)\n", player->faults());
   if (csv.isOpen()) {
     const RunInfo info{options.seed, options.moves};
     std::string text = csvHeader();

@@ -31,8 +31,8 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
   const int ais = static_cast<int>(plan.ais.size());
   const int tasks = ais * static_cast<int>(plan.games.size());
   try {
-    std::vector<AiPlayer> players;
-    for (const AiChoice& ai : plan.ais) players.push_back(makeAiPlayer(ai));
+    std::vector<MoveChooser> players;
+    for (const AiChoice& ai : plan.ais) players.push_back(makeMoveChooser(ai));
     const auto game = std::make_unique<GameState>();
     for (int task = shared.next.fetch_add(1); task < tasks && !shared.failed;
          task = shared.next.fetch_add(1)) {

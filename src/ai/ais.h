@@ -1,13 +1,8 @@
 #pragma once
-// The eight built-in AIs, by registry number.
+// The built-in AIs, declared from the table in builtin_ais.inc: Move Name(Board, NextSequence).
 #include "board/board.h"
 #include "game/sequence.h"
 
-Move AiSearch(Board board, NextSequence next);        // 0 "AItest"
-Move AiMaxFire(Board board, NextSequence next);       // 1
-Move AiMaxFireAhead(Board board, NextSequence next);  // 2
-Move AiRandom(Board board, NextSequence next);        // 3
-Move AiSimple(Board board, NextSequence next);        // 4
-Move AiTest2(Board board, NextSequence next);         // 5
-Move AiDebug(Board board, NextSequence next);         // 6
-Move AiOpening(Board board, NextSequence next);       // 7
+#define BUILTIN_AI(name, function) Move function(Board board, NextSequence next);
+#include "ai/builtin_ais.inc"
+#undef BUILTIN_AI

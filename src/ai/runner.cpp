@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "ai/ai_player.h"
 #include "ai/registry.h"
 #include "board/console.h"
 #include "game/turn.h"
@@ -10,16 +11,16 @@ namespace {
 int elapsedMilliseconds(std::chrono::steady_clock::time_point t0, std::chrono::steady_clock::time_point t1) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count());
 }
-}  // namespace
 
-Move runAi(GameState& g, int number) {
+template <typename Decide>
+Move runWith(GameState& g, const char* name, Decide decide) {
   // The AI gets copies: nothing it does to them reaches the game.
   const NextSequence next = rotatedSequence(g.sequence, currentPair(g));
   const Board board = g.board;
 
-  consolePrintf("> 計算開始 : %s\n", AiName(number));
+  consolePrintf("> 計算開始 : %s\n", name);
   const auto t0 = std::chrono::steady_clock::now();
-  const Move result = DispatchAi(number, board, next);
+  const Move result = decide(board, next);
   const auto t1 = std::chrono::steady_clock::now();
   consolePrintf("> 計算終了 (%d ms) \n> Result:(%d,%d)\n", elapsedMilliseconds(t0, t1), result.x, result.r);
 
@@ -30,4 +31,15 @@ Move runAi(GameState& g, int number) {
   }
   updatePreview(g);
   return result;
+}
+}  // namespace
+
+Move runAi(GameState& g, int number) {
+  return runWith(g, AiName(number),
+                 [number](const Board& b, const NextSequence& n) { return DispatchAi(number, b, n); });
+}
+
+Move runAi(GameState& g, AiPlayer& player) {
+  return runWith(g, player.name(),
+                 [&player](const Board& b, const NextSequence& n) { return player.decide(b, n); });
 }

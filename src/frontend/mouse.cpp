@@ -28,11 +28,26 @@ bool leftButtonDown() { return (kit::mouseButtons() & LeftButtonBit) != 0; }
 
 bool isPaletteOnlyCode(CellCode code) { return code == Empty || code == Garbage; }
 
+int rowsPerColumn(const AiSelector& s) {
+  return std::max(1, (kit::ScreenHeight - s.listTop) / SelectorRowHeight);
+}
+
+int columnsInView(const AiSelector& s) { return std::max(1, (kit::ScreenWidth - s.x) / SelectorWidth); }
+
+// Turns the list by a column for each wheel notch towards the user, back for each away.
+void turnList(AiSelector& s, int wheel) {
+  const int rows = rowsPerColumn(s);
+  const int columns = (s.itemCount + rows - 1) / rows;
+  const int lastFirst = std::max(0, columns - columnsInView(s)) * rows;
+  s.firstItem = std::clamp(s.firstItem - wheel * rows, 0, lastFirst);
+}
+
 // The names follow the game's list, which every initialise rebuilds.
 void syncSelectorNames(AiSelector& s) {
   const std::vector<std::string>& names = theGame().aiNameList;
   if (s.names != names) s.names = names;
   s.itemCount = static_cast<int>(s.names.size());
+  turnList(s, 0);  // a shorter list may leave nothing in view otherwise
 }
 
 // Step 1 of the edit: a well cell, or the colour of a blob of the current pair. Returns
@@ -122,14 +137,14 @@ void updateAiSelector() {
   syncSelectorNames(s);
   s.headHovered = s.x < mx && mx < s.x + SelectorWidth && s.y < my && my < s.y + SelectorRowHeight;
 
+  if (const int wheel = kit::takeMouseWheel(); wheel != 0 && s.open) turnList(s, wheel);
   s.hoveredItem = -1;
-  if (s.x <= mx && mx <= s.x + SelectorWidth) {
-    for (int i = 0; i < s.itemCount; ++i) {
-      const int t = s.listTop + SelectorRowHeight * i;
-      if (t <= my && my <= t + SelectorRowHeight) {
-        s.hoveredItem = i;
-        break;
-      }
+  for (int i = 0; i < s.itemCount; ++i) {
+    int left = 0, top = 0;
+    if (!selectorItemCorner(s, i, left, top)) continue;
+    if (left <= mx && mx <= left + SelectorWidth && top <= my && my <= top + SelectorRowHeight) {
+      s.hoveredItem = i;
+      break;
     }
   }
 
@@ -189,11 +204,21 @@ void drawAiSelector() {
   if (!s.open) return;
   const int shown = std::min(s.itemCount, static_cast<int>(s.names.size()));
   for (int i = 0; i < shown; ++i) {
-    const int t = s.listTop + SelectorRowHeight * i;
+    int left = 0, t = 0;
+    if (!selectorItemCorner(s, i, left, t)) continue;
     const std::uint32_t fill = i == s.hoveredItem ? 0xAAAAAA : 0x888888;
-    kit::drawRect(x, t, x + SelectorWidth, t + SelectorRowHeight, fill, true);
-    kit::drawText(x + 5, t + 2, 0x000000, s.names[i]);
+    kit::drawRect(left, t, left + SelectorWidth, t + SelectorRowHeight, fill, true);
+    kit::drawText(left + 5, t + 2, 0x000000, s.names[i]);
   }
+}
+
+bool selectorItemCorner(const AiSelector& s, int i, int& left, int& top) {
+  const int rows = rowsPerColumn(s);
+  const int slot = i - s.firstItem;
+  if (slot < 0 || slot >= rows * columnsInView(s)) return false;
+  left = s.x + SelectorWidth * (slot / rows);
+  top = s.listTop + SelectorRowHeight * (slot % rows);
+  return true;
 }
 
 void editAtMouse(GameState& g) {

@@ -44,8 +44,15 @@ struct AiSelector {
   bool headHovered = false;
   bool open = false;
   int hoveredItem = -1;
+  int firstItem = 0;  // the first item shown when there are more than fit; see selectorItemCorner
 };
 AiSelector& theAiSelector();
+
+// The open list stands in columns of as many items as fit between listTop and the bottom of
+// the window, side by side to the right as far as the window reaches; with more items than
+// that, the mouse wheel turns the list by a column. The top-left corner of item i, or false
+// when it is turned out of view.
+bool selectorItemCorner(const AiSelector& s, int i, int& left, int& top);
 
 // Recomputes the hover fields from the mouse position.
 void updateHover();

@@ -181,6 +181,9 @@ int pumpMessages() {
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_CLOSE) c.closing = true;
           break;
+        case SDL_MOUSEWHEEL:
+          c.wheelSteps += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+          break;
         case SDL_DROPFILE:
           if (c.acceptDrops) c.droppedFiles.emplace_back(event.drop.file);
           SDL_free(event.drop.file);

@@ -32,6 +32,8 @@ struct Context {
   int scriptedMouseX = 0;
   int scriptedMouseY = 0;
   int scriptedButtons = 0;
+  // Wheel notches since the program last took them: positive away from the user.
+  int wheelSteps = 0;
   std::int32_t clockMs = 0;
   std::optional<std::string> clipboard;
 };

@@ -63,6 +63,13 @@ std::optional<std::string> takeDroppedFile() {
   return latest;
 }
 
+int takeMouseWheel() {
+  if (!detail::started()) return 0;
+  const int steps = context().wheelSteps;
+  context().wheelSteps = 0;
+  return steps;
+}
+
 void clearDroppedFiles() { context().droppedFiles.clear(); }
 
 // --- offscreen scripting -------------------------------------------------------------------
@@ -70,6 +77,10 @@ void clearDroppedFiles() { context().droppedFiles.clear(); }
 void scriptKey(int directInputCode, bool down) {
   if (!detail::offscreen() || directInputCode < 0 || directInputCode > 255) return;
   context().scriptedKeys[directInputCode] = down ? 1 : 0;
+}
+
+void scriptWheel(int steps) {
+  if (detail::offscreen()) context().wheelSteps += steps;
 }
 
 void scriptMouse(int x, int y, int buttons) {

@@ -62,6 +62,8 @@ void readKeys(std::uint8_t keys[256]);
 int mousePosition(int& x, int& y);
 // Bit 0 left button, bit 1 right button.
 int mouseButtons();
+// Mouse wheel notches turned since the last call (positive away from the user), then 0.
+int takeMouseWheel();
 
 // --- time ------------------------------------------------------------------------------
 // Milliseconds as a non-negative 31-bit count.
@@ -83,6 +85,7 @@ std::optional<std::string> clipboardText();
 // --- offscreen scripting (tests) ---------------------------------------------------------
 void scriptKey(int directInputCode, bool down);
 void scriptMouse(int x, int y, int buttons);
+void scriptWheel(int steps);
 void scriptDrop(const std::string& path);
 void scriptClose();
 void setClock(std::int32_t ms);

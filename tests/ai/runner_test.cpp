@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include "ai/registry.h"
 #include "ai_test_support.h"
 #include "game/turn.h"
 
@@ -62,7 +63,7 @@ TEST(Runner, InvalidResultsArePrintedAndLeaveThePairWhereItWas) {
   const Case cases[] = {
       {AiTest2Number, "test2", "発火不可\n", "1,-1", {1, -1}},
       {AiDebugNumber, "debug", "発火不可\n", "-1,-1", NoMove},
-      {8, "-", "", "-1,-1", NoMove},
+      {aiCount(), "-", "", "-1,-1", NoMove},
       {-1, "-", "", "-1,-1", NoMove},
   };
   for (const Case& c : cases) {

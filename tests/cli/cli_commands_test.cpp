@@ -4,6 +4,7 @@
 #include <regex>
 #include <string>
 
+#include "ai/registry.h"
 #include "ai/runner.h"
 #include "board/console.h"
 #include "cli_support.h"
@@ -64,7 +65,8 @@ TEST(CliAi, AnswersTheThreeChainAndRejectsBadInput) {
   const CliRun fire = folder.run("ai 1 " + good);
   EXPECT_NE(fire.out.find("> Result:(2,2)\n"), std::string::npos) << fire.out;
 
-  const CliRun badNumber = folder.run("ai 8 " + good);
+  // The tool runs where there is no data/ais.txt: the built-in AIs are all it has.
+  const CliRun badNumber = folder.run("ai " + std::to_string(BuiltinAiCount) + " " + good);
   EXPECT_EQ(badNumber.exitCode, 2);
   EXPECT_NE(badNumber.err.find("7  pm"), std::string::npos) << badNumber.err;
 
@@ -197,9 +199,13 @@ TEST(CliSelfplay, SameSeedSameSummaryAndReplaysThatLoad) {
 
 TEST(CliSelfplay, RejectsMissingAndBadOptions) {
   TempFolder folder;
-  for (const char* args : {"selfplay --ai 1 --games 2", "selfplay --ai 9 --games 2 --seed 1",
-                           "selfplay --ai 1 --games 0 --seed 1", "selfplay --ai 1 --games 2 --seed 1 --moves",
-                           "selfplay --ai 1 --games 2 --seed 1 --moves 200 --save-replays x"}) {
+  const std::string noSuchAi = "selfplay --ai " + std::to_string(BuiltinAiCount) + " --games 2 --seed 1";
+  for (const std::string args :
+       {"selfplay --ai 1 --games 2", noSuchAi.c_str(), "selfplay --ai 1 --games 0 --seed 1",
+        "selfplay --ai 1 --games 2 --seed 1 --moves",
+        "selfplay --ai 1 --games 2 --seed 1 --moves 200 --save-replays x",
+        "selfplay --ai-cmd \"\" --games 1 --seed 1",
+        "selfplay --ai 1 --games 1 --seed 1 --ai-file /nonexistent/ais.txt"}) {
     SCOPED_TRACE(args);
     const CliRun run = folder.run(args);
     EXPECT_EQ(run.exitCode, 2);
@@ -210,17 +216,104 @@ TEST(CliSelfplay, RejectsMissingAndBadOptions) {
   EXPECT_EQ(stray.err.rfind("unexpected word 'oops'", 0), 0u) << stray.err;
 }
 
-TEST(CliBench, PrintsOneStableSignatureLine) {
+// Bench output with the timings taken out.
+std::string withoutTotals(const std::string& text) {
+  static const std::regex total(", total [0-9]+ ms");
+  return std::regex_replace(text, total, "");
+}
+
+TEST(CliBench, TheShippedAisShareOneStableLineAndEveryAddedAiGetsItsOwn) {
   TempFolder folder;
   const CliRun first = folder.run("bench");
   const CliRun second = folder.run("bench");
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  static const std::regex line(
-      "bench: signature ([0-9a-f]{16}) \\(42 runs: 7 AIs on 6 positions\\), total [0-9]+ ms\n");
-  std::smatch a, b;
-  ASSERT_TRUE(std::regex_match(first.out, a, line)) << first.out;
-  ASSERT_TRUE(std::regex_match(second.out, b, line)) << second.out;
-  EXPECT_EQ(a[1], b[1]);
+  static const std::regex shipped(
+      "bench: signature [0-9a-f]{16} \\(42 runs: 7 AIs on 6 positions\\), total [0-9]+ ms\n"
+      "(bench: AI [0-9]+ [^\n]*: signature [0-9a-f]{16} \\(6 runs\\), total [0-9]+ ms\n)*");
+  ASSERT_TRUE(std::regex_match(first.out, shipped)) << first.out;
+  EXPECT_EQ(withoutTotals(first.out), withoutTotals(second.out));
+
+  // An external AI adds a line of its own and leaves the shipped AIs' signature as it was.
+  const CliRun withExternal = folder.run(std::string("bench --ai-cmd ") + EXAMPLE_CPP_AI_PATH);
+  ASSERT_EQ(withExternal.exitCode, 0) << withExternal.err;
+  const std::string shippedLine = withoutTotals(first.out).substr(0, first.out.find('\n') + 1);
+  EXPECT_EQ(withoutTotals(withExternal.out).rfind(shippedLine, 0), 0u) << withExternal.out;
+  const std::string added =
+      "bench: AI " + std::to_string(BuiltinAiCount) + " " + EXAMPLE_CPP_AI_PATH + ": signature ";
+  EXPECT_NE(withExternal.out.find(added), std::string::npos) << withExternal.out;
+  EXPECT_NE(withExternal.out.find("(6 runs)"), std::string::npos) << withExternal.out;
+}
+
+// The examples of examples/ai as the AI file of a user would list them, with a broken line.
+std::string exampleAiFile() {
+  return std::string("# examples\n") + "Python greedy | python3 " + EXAMPLE_PYTHON_AI_PATH +
+         " | 60000\n"
+         "broken line without a bar\n"
+         "C++ greedy | " +
+         EXAMPLE_CPP_AI_PATH + " | 60000\n";
+}
+
+TEST(CliExternal, TakesAnExternalAiByNumberByNameOrByCommand) {
+  TempFolder folder;
+  const std::string position = folder.write("three.txt", ThreeChain);
+  const std::string aiFile = folder.write("ais.txt", exampleAiFile());
+  const std::string cppNumber = std::to_string(BuiltinAiCount + 1);
+  const CliRun byNumber = folder.run("ai --ai-file " + aiFile + " " + cppNumber + " " + position);
+  const CliRun byName = folder.run("ai 'C++ greedy' " + position + " --ai-file " + aiFile);
+  ASSERT_EQ(byNumber.exitCode, 0) << byNumber.err;
+  EXPECT_EQ(byNumber.err, aiFile + ": line 3: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]\n");
+  static const std::regex run(
+      "> 計算開始 : C\\+\\+ greedy\n"
+      "> C\\+\\+ greedy: started 'greedy_ai \\(C\\+\\+\\)' \\(protocol 1\\)\n"
+      "greedy_ai: decision 1, chain 3 erasing 12\n"
+      "> 計算終了 \\([0-9]+ ms\\) \n> Result:\\(2,0\\)\n");
+  EXPECT_TRUE(std::regex_match(byNumber.out, run)) << byNumber.out;
+  EXPECT_EQ(withoutMilliseconds(byName.out), withoutMilliseconds(byNumber.out));
+
+  const CliRun byCommand = folder.run(std::string("ai --ai-cmd ") + EXAMPLE_CPP_AI_PATH + " " + position);
+  ASSERT_EQ(byCommand.exitCode, 0) << byCommand.err;
+  EXPECT_NE(byCommand.out.find(std::string("> 計算開始 : ") + EXAMPLE_CPP_AI_PATH + "\n"), std::string::npos);
+  EXPECT_NE(byCommand.out.find("> Result:(2,0)\n"), std::string::npos) << byCommand.out;
+
+  const CliRun unknown = folder.run("ai --ai-file " + aiFile + " 'no such AI' " + position);
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("  " + cppNumber + "  C++ greedy\n"), std::string::npos) << unknown.err;
+}
+
+TEST(CliExternal, SelfplayWithEachExampleAiPlaysTheSameMovesTwice) {
+  TempFolder folder;
+  const std::string aiFile = folder.write("ais.txt", exampleAiFile());
+  for (const char* name : {"Python greedy", "C++ greedy"}) {
+    SCOPED_TRACE(name);
+    std::string replays[2];
+    std::string summaries[2];
+    for (int round = 0; round < 2; ++round) {
+      const auto dir = folder.path() / ("replays" + std::to_string(round));
+      std::filesystem::remove_all(dir);
+      const CliRun run = folder.run("selfplay --ai '" + std::string(name) + "' --ai-file " + aiFile +
+                                    " --games 1 --seed 5 --moves 12 --save-replays " + dir.string());
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      summaries[round] = withoutTimings(run.out);
+      // The one replay of the run, named after the AI's number.
+      for (const auto& entry : std::filesystem::directory_iterator(dir))
+        replays[round] = readWholeFile(entry.path());
+    }
+    EXPECT_NE(summaries[0].find(std::string(" ") + name + "\n"), std::string::npos) << summaries[0];
+    EXPECT_EQ(summaries[0], summaries[1]);
+    ASSERT_FALSE(replays[0].empty());
+    EXPECT_EQ(replays[0], replays[1]);
+    EXPECT_NE(summaries[0].find("external AI faults: 0 "), std::string::npos) << summaries[0];
+    // The example moves the pair: a game of only spawn drops would score nothing.
+    EXPECT_EQ(summaries[0].find("total score: mean 0.00"), std::string::npos) << summaries[0];
+  }
+}
+
+TEST(CliExternal, SelfplayWithAnAiThatDiesPlaysOnAndCountsTheLostDecisions) {
+  TempFolder folder;
+  const CliRun run = folder.run("selfplay --ai-cmd 'sh -c \"exit 2\"' --games 1 --seed 3 --moves 4");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("moves survived: mean 4.00"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("external AI faults: 4 "), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -10,6 +10,13 @@ struct MouseStep {
   int mx, my, buttons;
 };
 
+// The open list: rows of 20 pixels from y 271 down to the bottom of the window, then a second
+// column to the right. The eight built-in AIs fill eight rows of the first column.
+constexpr int RowsPerColumn = (kit::ScreenHeight - 271) / 20;
+constexpr int PaletteTop = 435;
+int itemCount() { return static_cast<int>(aiNameList().size()); }
+int itemsInFirstColumn() { return std::min(itemCount(), RowsPerColumn); }
+
 TEST_F(ButtonTest, ClickComesOnTheFirstFrameDownOnTheButtonAlsoWhenDraggedOnto) {
   struct Step {
     MouseStep mouse;
@@ -72,28 +79,31 @@ TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
     int selectedAi, hoveredItem;
   };
   // Head x 281..459, y 251..269 (strict); item i from y 271 + 20i to 291 + 20i.
+  const int last = itemsInFirstColumn() - 1;
+  const int lastBottom = 291 + 20 * last;
+  const int secondColumnItem = itemCount() > RowsPerColumn + 1 ? RowsPerColumn + 1 : -1;
   const Step steps[] = {
-      {{300, 260, 1}, true, 0, -1},   // press on the head opens
-      {{300, 260, 1}, true, 0, -1},   // holding does not toggle again
-      {{300, 340, 1}, true, 0, 3},    // dragging onto an item with the same press chooses nothing
-      {{300, 340, 0}, true, 0, 3},    // released
-      {{300, 340, 1}, false, 3, 3},   // a new press on item 3 chooses it and closes
-      {{300, 340, 0}, false, 3, 3},   //
-      {{300, 260, 1}, true, 3, -1},   // open again
-      {{300, 260, 0}, true, 3, -1},   //
-      {{100, 100, 1}, false, 3, -1},  // a press elsewhere closes and keeps the choice
-      {{100, 100, 0}, false, 3, -1},  //
-      {{460, 350, 1}, false, 3, 3},   // a closed list chooses nothing
-      {{460, 350, 0}, false, 3, 3},   //
-      {{459, 269, 1}, true, 3, -1},   // the head's last inner pixel
-      {{459, 269, 0}, true, 3, -1},   //
-      {{280, 291, 1}, false, 0, 0},   // a boundary row belongs to the upper item
-      {{280, 291, 0}, false, 0, 0},   //
-      {{300, 250, 1}, false, 0, -1},  // the head's border row is not the head
-      {{300, 250, 0}, false, 0, -1},  //
-      {{300, 431, 0}, false, 0, 7},   // the last item reaches y 431
-      {{300, 432, 0}, false, 0, -1},  //
-      {{461, 300, 0}, false, 0, -1},  //
+      {{300, 260, 1}, true, 0, -1},            // press on the head opens
+      {{300, 260, 1}, true, 0, -1},            // holding does not toggle again
+      {{300, 340, 1}, true, 0, 3},             // dragging onto an item with the same press chooses nothing
+      {{300, 340, 0}, true, 0, 3},             // released
+      {{300, 340, 1}, false, 3, 3},            // a new press on item 3 chooses it and closes
+      {{300, 340, 0}, false, 3, 3},            //
+      {{300, 260, 1}, true, 3, -1},            // open again
+      {{300, 260, 0}, true, 3, -1},            //
+      {{100, 100, 1}, false, 3, -1},           // a press elsewhere closes and keeps the choice
+      {{100, 100, 0}, false, 3, -1},           //
+      {{460, 350, 1}, false, 3, 3},            // a closed list chooses nothing
+      {{460, 350, 0}, false, 3, 3},            //
+      {{459, 269, 1}, true, 3, -1},            // the head's last inner pixel
+      {{459, 269, 0}, true, 3, -1},            //
+      {{280, 291, 1}, false, 0, 0},            // a boundary row belongs to the upper item
+      {{280, 291, 0}, false, 0, 0},            //
+      {{300, 250, 1}, false, 0, -1},           // the head's border row is not the head
+      {{300, 250, 0}, false, 0, -1},           //
+      {{300, lastBottom, 0}, false, 0, last},  // the last item reaches y 431 with eight AIs
+      {{300, lastBottom + 1, 0}, false, 0, -1},
+      {{461, 300, 0}, false, 0, secondColumnItem},  // a second column only with more than fit
   };
   AiSelector& s = theAiSelector();
   for (const Step& step : steps) {
@@ -110,9 +120,9 @@ TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
 TEST_F(SelectorTest, ItemsFollowTheGameNameList) {
   kit::scriptMouse(0, 0, 0);
   updateAiSelector();
-  EXPECT_EQ(theAiSelector().itemCount, 8);
+  EXPECT_EQ(theAiSelector().itemCount, itemCount());
+  EXPECT_EQ(theAiSelector().names, aiNameList());
   EXPECT_EQ(theAiSelector().names.front(), "AItest");
-  EXPECT_EQ(theAiSelector().names.back(), "pm");
 
   theGame().aiNameList = {"one", "two"};
   updateAiSelector();
@@ -149,8 +159,9 @@ TEST_F(SelectorTest, PictureOfHeadArrowAndOpenList) {
     EXPECT_EQ(kit::pixel(451, 269), 0x444444u);
     EXPECT_EQ(kit::pixel(451, 258), 0x000000u);  // the triangle
     EXPECT_EQ(kit::pixel(443, 258), 0x888888u);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < itemsInFirstColumn(); ++i) {
       const int t = 271 + 20 * i;
+      if (!c.open && t + 20 > PaletteTop) continue;  // the palette shows there when the list is closed
       const std::uint32_t item = !c.open ? 0x000000 : (i == c.hoveredItem ? 0xAAAAAA : 0x888888);
       EXPECT_EQ(kit::pixel(281, t + 1), item) << "item " << i;
       EXPECT_EQ(kit::pixel(459, t + 19), item) << "item " << i;
@@ -158,7 +169,61 @@ TEST_F(SelectorTest, PictureOfHeadArrowAndOpenList) {
       EXPECT_EQ(pixelsOtherThan(285, t + 2, 445, t + 18, item) > 10, c.open) << "item " << i;
     }
   }
-  EXPECT_EQ(kit::pixel(300, 431), 0x000000u);
+  if (271 + 20 * itemCount() < PaletteTop) {  // nothing under the last item
+    EXPECT_EQ(kit::pixel(300, 271 + 20 * itemCount()), 0x000000u);
+  }
+}
+
+TEST_F(SelectorTest, ALongListStandsInTwoColumnsAndTheWheelReachesTheRest) {
+  // Three and a half columns of names: two fit beside each other, the wheel turns the rest in.
+  const int count = RowsPerColumn * 3 + RowsPerColumn / 2;
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back("AI " + std::to_string(i));
+  theGame().aiNameList = names;
+  AiSelector& s = theAiSelector();
+  auto frame = [](int mx, int my, int buttons) {
+    kit::scriptMouse(mx, my, buttons);
+    updateAiSelector();
+  };
+  frame(300, 260, 1);  // open
+  frame(300, 260, 0);
+  ASSERT_TRUE(s.open);
+
+  // Item i is chosen by pressing where the list shows it, after turning the wheel as needed.
+  for (int i : {0, RowsPerColumn - 1, RowsPerColumn, 2 * RowsPerColumn - 1, 2 * RowsPerColumn, count - 1}) {
+    SCOPED_TRACE(i);
+    int left = 0, top = 0;
+    for (int turns = 0; !selectorItemCorner(s, i, left, top) && turns < count; ++turns) {
+      kit::scriptWheel(i < s.firstItem ? 1 : -1);
+      frame(0, 0, 0);
+    }
+    ASSERT_TRUE(selectorItemCorner(s, i, left, top));
+    EXPECT_GE(left, s.x);
+    EXPECT_LE(left + 180, kit::ScreenWidth);
+    EXPECT_LE(top + 20, kit::ScreenHeight);
+    redraw();
+    EXPECT_EQ(kit::pixel(left + 1, top + 1), 0x888888u);
+    EXPECT_GT(pixelsOtherThan(left + 5, top + 2, left + 175, top + 18, 0x888888), 10) << "the name is drawn";
+    frame(left + 10, top + 10, 1);
+    frame(left + 10, top + 10, 0);
+    EXPECT_EQ(s.selectedAi, i);
+    EXPECT_FALSE(s.open);
+    frame(300, 260, 1);  // open again for the next one
+    frame(300, 260, 0);
+  }
+
+  // The wheel stops at both ends, and turns nothing while the list is closed.
+  for (int k = 0; k < count; ++k) kit::scriptWheel(-1);
+  frame(0, 0, 0);
+  EXPECT_EQ(s.firstItem, 2 * RowsPerColumn);
+  for (int k = 0; k < count; ++k) kit::scriptWheel(1);
+  frame(0, 0, 0);
+  EXPECT_EQ(s.firstItem, 0);
+  frame(100, 100, 1);
+  frame(100, 100, 0);
+  kit::scriptWheel(-1);
+  frame(0, 0, 0);
+  EXPECT_EQ(s.firstItem, 0);
 }
 
 TEST_F(SelectorTest, HeadShowsTheSelectedName) {

@@ -1,0 +1,102 @@
+// What the line protocol costs an external AI per decision. The C++ example of examples/ai
+// is timed three ways on the same positions:
+//   ExampleOverProtocol  through ExternalAi, as the C key runs it (request, reply, console)
+//   ExampleInProcess     its own decide() compiled into this program, no protocol at all
+//   BuiltinMaxFire       the built-in AI with the nearest search (22 placements, chains)
+// ExampleOverProtocol - ExampleInProcess is the protocol's overhead per decision.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ai/external_ai.h"
+#include "ai/registry.h"
+#include "board/console.h"
+#include "position/position_file.h"
+
+// The example's own code in a namespace of its own, its main renamed, so that its search can
+// be called directly. Its standard headers come first, so that they stay outside.
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <sstream>
+#include <tuple>
+#include <utility>
+namespace example {
+#define main exampleMain
+#include "../examples/ai/greedy_ai.cpp"
+#undef main
+}  // namespace example
+
+namespace {
+
+constexpr const char* PositionTexts[] = {
+    "G.....\nB.....\nR..G.G\nRBBBGG\nnext:\nRR GB BY YG\n",
+    ".....*\nY...BB\nYG.*RB\nGRB*RG\nGGRBYY\nRRBBYG\nnext:\nBY GG RY BR YB\n",
+    "......\nnext:\nRB YY GR BG\n",
+};
+
+const std::vector<Position>& positions() {
+  static const std::vector<Position> all = [] {
+    std::vector<Position> list;
+    for (const char* text : PositionTexts) {
+      Position p;
+      std::string error;
+      if (!parsePosition(text, p, error)) std::fprintf(stderr, "bench position: %s\n", error.c_str());
+      list.push_back(p);
+    }
+    return list;
+  }();
+  return all;
+}
+
+void silenceConsole() {
+  static FILE* devNull = std::fopen("/dev/null", "w");
+  setConsoleStream(devNull);
+}
+
+void BM_ExampleOverProtocol(benchmark::State& state) {
+  silenceConsole();
+  ExternalAi ai({"example", {EXAMPLE_CPP_AI_PATH}, DefaultExternalTimeoutMs});
+  ai.decide(positions()[0].board, positions()[0].sequence);  // started outside the timing
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Position& p = positions()[i++ % positions().size()];
+    benchmark::DoNotOptimize(ai.decide(p.board, p.sequence));
+  }
+  if (!ai.running()) state.SkipWithError("the example stopped");
+}
+BENCHMARK(BM_ExampleOverProtocol)->Unit(benchmark::kMicrosecond);
+
+void BM_ExampleInProcess(benchmark::State& state) {
+  // The boards as the example reads them from a request: letters, rows 1..14.
+  std::vector<example::Board> boards;
+  std::vector<std::pair<char, char>> pairs;
+  for (const Position& p : positions()) {
+    example::Board b{};
+    for (int x = 1; x <= 6; ++x)
+      for (int y = 1; y <= 14; ++y) b[x][y] = positionLetter(p.board.at(x, y));
+    boards.push_back(b);
+    pairs.emplace_back(positionLetter(axisColorOf(p.sequence, 0)),
+                       positionLetter(childColorOf(p.sequence, 0)));
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t k = i++ % boards.size();
+    benchmark::DoNotOptimize(example::decide(boards[k], pairs[k].first, pairs[k].second));
+  }
+}
+BENCHMARK(BM_ExampleInProcess)->Unit(benchmark::kMicrosecond);
+
+void BM_BuiltinMaxFire(benchmark::State& state) {
+  silenceConsole();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Position& p = positions()[i++ % positions().size()];
+    benchmark::DoNotOptimize(DispatchAi(1, p.board, p.sequence));
+  }
+}
+BENCHMARK(BM_BuiltinMaxFire)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "ai/ai_player.h"
+
+#include "ai/registry.h"
+
+AiPlayer::AiPlayer(int number) : number_(number) {
+  if (const ExternalAiSpec* spec = externalAiSpec(number)) external_ = std::make_unique<ExternalAi>(*spec);
+}
+
+const char* AiPlayer::name() const { return AiName(number_); }
+
+Move AiPlayer::decide(Board board, NextSequence next) {
+  if (external_) return external_->decide(board, next);
+  if (number_ >= 0 && number_ < BuiltinAiCount) return BuiltinAis[number_].function(board, next);
+  return NoMove;
+}

@@ -1,0 +1,117 @@
+#include "ai/registry.h"
+
+#include <deque>
+#include <memory>
+
+#include "ai/external_ai.h"
+#include "ai/external_ai_file.h"
+#include "board/console.h"
+
+namespace {
+struct Externals {
+  bool loaded = false;
+  int timeoutOverride = 0;
+  // A deque, so that the names handed out by AiName stay where they are when AIs are added.
+  std::deque<ExternalAiSpec> specs;
+  // The process of each external AI for DispatchAi, started on its first decision.
+  std::deque<std::unique_ptr<ExternalAi>> processes;
+};
+
+Externals& rawExternals() {
+  static Externals externals;
+  return externals;
+}
+
+std::vector<std::string> builtinNames() {
+  std::vector<std::string> names;
+  for (const BuiltinAi& ai : BuiltinAis) names.emplace_back(ai.name);
+  return names;
+}
+
+void replaceExternals(std::vector<ExternalAiSpec> specs) {
+  Externals& e = rawExternals();
+  e.loaded = true;
+  e.specs.clear();
+  e.processes.clear();
+  for (ExternalAiSpec& spec : specs) {
+    if (e.timeoutOverride > 0) spec.timeoutMs = e.timeoutOverride;
+    e.specs.push_back(std::move(spec));
+    e.processes.emplace_back();
+  }
+}
+
+// The external AIs, read from the default file on first use; its problems go to the console.
+Externals& externals() {
+  Externals& e = rawExternals();
+  if (!e.loaded) {
+    std::vector<std::string> problems;
+    loadExternalAiFile(DefaultExternalAiFile, problems);
+    for (const std::string& p : problems) consolePrintf("> %s\n", p.c_str());
+  }
+  return e;
+}
+
+bool isBuiltin(int number) { return number >= 0 && number < BuiltinAiCount; }
+}  // namespace
+
+int aiCount() { return BuiltinAiCount + static_cast<int>(externals().specs.size()); }
+
+const char* AiName(int number) {
+  if (isBuiltin(number)) return BuiltinAis[number].name;
+  if (const ExternalAiSpec* spec = externalAiSpec(number)) return spec->name.c_str();
+  return "-";
+}
+
+std::vector<std::string> aiNameList() {
+  std::vector<std::string> names = builtinNames();
+  for (const ExternalAiSpec& spec : externals().specs) names.push_back(spec.name);
+  return names;
+}
+
+int findAiByName(std::string_view name) {
+  const int count = aiCount();
+  for (int i = 0; i < count; ++i) {
+    if (name == AiName(i)) return i;
+  }
+  return -1;
+}
+
+Move DispatchAi(int number, Board board, NextSequence next) {
+  if (isBuiltin(number)) return BuiltinAis[number].function(board, next);
+  const ExternalAiSpec* spec = externalAiSpec(number);
+  if (!spec) return NoMove;
+  std::unique_ptr<ExternalAi>& process = externals().processes[number - BuiltinAiCount];
+  if (!process) process = std::make_unique<ExternalAi>(*spec);
+  return process->decide(board, next);
+}
+
+void loadExternalAiFile(const std::string& path, std::vector<std::string>& problems) {
+  std::vector<std::string> taken = builtinNames();
+  std::vector<ExternalAiSpec> specs;
+  readExternalAiFile(path, taken, specs, problems);
+  replaceExternals(std::move(specs));
+}
+
+int addExternalAi(ExternalAiSpec spec) {
+  Externals& e = externals();
+  if (e.timeoutOverride > 0) spec.timeoutMs = e.timeoutOverride;
+  e.specs.push_back(std::move(spec));
+  e.processes.emplace_back();
+  return BuiltinAiCount + static_cast<int>(e.specs.size()) - 1;
+}
+
+const ExternalAiSpec* externalAiSpec(int number) {
+  const Externals& e = externals();
+  const int index = number - BuiltinAiCount;
+  if (number < BuiltinAiCount || index >= static_cast<int>(e.specs.size())) return nullptr;
+  return &e.specs[index];
+}
+
+void overrideExternalTimeout(int milliseconds) {
+  Externals& e = rawExternals();
+  e.timeoutOverride = milliseconds;
+  for (std::size_t i = 0; i < e.specs.size(); ++i) {
+    e.specs[i].timeoutMs = milliseconds;
+    e.processes[i].reset();
+  }
+}

@@ -1,0 +1,223 @@
+// External AIs run as real child processes: small shell programs that behave well or badly.
+#include "ai/external_ai.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "ai/ai_player.h"
+#include "ai/external_protocol.h"
+#include "ai/registry.h"
+#include "ai/runner.h"
+#include "ai_test_support.h"
+#include "position/position_file.h"
+#include "support/board_text.h"
+
+namespace {
+
+// Shell lines shared by the programs below: the handshake, and reading one request.
+constexpr const char* Hello = "read -r l; echo 'hello 1 test program'; ";
+constexpr const char* ReadRequest = "while read -r l; do [ \"$l\" = '# go' ] && break; done; ";
+
+ExternalAiSpec shellAi(const std::string& script, int timeoutMs = 20000) {
+  return {"sh-ai", {"sh", "-c", script}, timeoutMs};
+}
+
+std::filesystem::path scratchFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() /
+         ("tokokupuro-external-" + std::to_string(getpid()) + "-" + name);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The pid a program printed as "log pid N".
+pid_t loggedPid(const std::string& console) {
+  std::smatch m;
+  if (!std::regex_search(console, m, std::regex("pid ([0-9]+)"))) return -1;
+  return static_cast<pid_t>(std::stoi(m[1]));
+}
+
+bool processGone(pid_t pid) { return pid > 0 && kill(pid, 0) == -1 && errno == ESRCH; }
+
+Board someBoard() { return boardFromRows({"G.....", "B.....", "R..G.G", "RBBBGG"}); }
+
+}  // namespace
+
+TEST(ExternalAi, KeepsOneProcessAcrossDecisionsAndPrintsItsLogAndErrors) {
+  ExternalAi ai(shellAi(std::string(Hello) + "n=0; while true; do " + ReadRequest +
+                        "n=$((n+1)); echo \"log decision $n pid $$\"; echo 'to stderr' >&2; "
+                        "printf 'move 2 %d\\r\\n' $n; done"));
+  ConsoleCapture capture;
+  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Red)), (Move{2, 1}));
+  const std::string first = capture.take();
+  EXPECT_NE(first.find("> sh-ai: started 'test program' (protocol 1)\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("\ndecision 1 pid "), std::string::npos) << first;
+  EXPECT_NE(first.find("> sh-ai stderr: to stderr\n"), std::string::npos) << first;
+
+  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Red)), (Move{2, 2}));
+  const std::string second = capture.take();
+  EXPECT_EQ(second.find("started"), std::string::npos) << second;
+  EXPECT_NE(second.find("decision 2 pid "), std::string::npos) << second;
+  EXPECT_EQ(loggedPid(first), loggedPid(second));
+}
+
+TEST(ExternalAi, TheRequestIsAPositionFileOfWhatABuiltInAiReceives) {
+  const auto dump = scratchFile("request.txt");
+  ExternalAi ai(shellAi(std::string(Hello) + "while read -r l; do echo \"$l\" >> '" + dump.string() +
+                        "'; [ \"$l\" = '# go' ] && echo 'move none'; done"));
+  Board board = someBoard();
+  board.at(6, 14) = Garbage;  // rows up to 14 travel
+  NextSequence next = uniformSequence(Blue, Yellow);
+  setPair(next, 0, Red, Green);
+  setPair(next, 127, Green, Green);
+  ConsoleCapture capture;
+  EXPECT_EQ(ai.decide(board, next), NoMove);
+
+  const std::string request = readFile(dump);
+  EXPECT_EQ(request, positionRequest(1, board, next));
+  Position position;
+  std::string error;
+  ASSERT_TRUE(parsePosition(request, position, error)) << error;
+  EXPECT_EQ(position.board, board);
+  EXPECT_EQ(position.sequence, next);
+  std::filesystem::remove(dump);
+}
+
+TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
+  struct Case {
+    const char* what;
+    std::string script;
+    int timeoutMs;
+    const char* message;
+  };
+  const std::string crash = std::string(Hello) + ReadRequest + "echo 'log pid '$$; kill -SEGV $$";
+  const Case cases[] = {
+      {"cannot start", "", 20000, "cannot start '/nonexistent/program': No such file or directory"},
+      {"exits at once", "exit 3", 20000, "exited with code 3 before saying hello"},
+      {"old protocol", "read -r l; echo 'hello 2 old'; cat", 20000,
+       "speaks protocol 2; this simulator speaks protocol 1"},
+      {"no hello", "read -r l; echo 'ready!'; cat", 20000, "said 'ready!' instead of 'hello 1 NAME'"},
+      {"silent at start", "exec sleep 30", 300, "did not say hello within 300 ms"},
+      {"crashes", crash, 20000, "was killed by signal 11"},
+      {"exits while answering", std::string(Hello) + ReadRequest + "echo 'log pid '$$; exit 0", 20000,
+       "exited with code 0 before answering"},
+      {"babbles", std::string(Hello) + ReadRequest + "echo 'log pid '$$; echo 'I would go left'; cat", 20000,
+       "answered 'I would go left', which is not a reply"},
+      {"bad move line", std::string(Hello) + ReadRequest + "echo 'log pid '$$; echo 'move left 0'; cat",
+       20000, "answered 'move left 0', which is not a reply"},
+      {"silent", std::string(Hello) + ReadRequest + "echo 'log pid '$$; exec sleep 30", 300,
+       "did not answer within 300 ms"},
+      {"endless line", std::string(Hello) + ReadRequest + "echo 'log pid '$$; yes | tr -d '\\n'", 20000,
+       "wrote a line longer than"},
+      {"endless log", std::string(Hello) + ReadRequest + "echo 'log pid '$$; yes 'log more'", 20000,
+       "wrote more than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExternalAiSpec spec = shellAi(c.script, c.timeoutMs);
+    if (c.script.empty()) spec.command = {"/nonexistent/program"};
+    ExternalAi ai(spec);
+    ConsoleCapture capture;
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+    const std::string text = capture.text();
+    EXPECT_NE(text.find("> sh-ai: "), std::string::npos) << text;
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_NE(text.find("no move"), std::string::npos) << text;
+    EXPECT_FALSE(ai.running());
+    if (const pid_t pid = loggedPid(text); pid > 0) {
+      EXPECT_TRUE(processGone(pid)) << "not reaped: " << pid;
+    }
+  }
+}
+
+TEST(ExternalAi, StartsAfreshOnTheRequestAfterAFault) {
+  // The first process dies on its request; the next one finds the marker and answers.
+  const auto marker = scratchFile("marker");
+  std::filesystem::remove(marker);
+  ExternalAi ai(shellAi(std::string(Hello) + "while true; do " + ReadRequest + "if [ -e '" + marker.string() +
+                        "' ]; then echo 'move 4 0'; else touch '" + marker.string() + "'; exit 1; fi; done"));
+  ConsoleCapture capture;
+  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+  EXPECT_NE(capture.take().find("exited with code 1 before answering"), std::string::npos);
+  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{4, Up}));
+  EXPECT_NE(capture.take().find("started"), std::string::npos);
+  std::filesystem::remove(marker);
+}
+
+TEST(ExternalAi, ClosingSaysQuitAndKillsAProgramThatStaysOn) {
+  const auto quitSeen = scratchFile("quit");
+  std::filesystem::remove(quitSeen);
+  struct Case {
+    const char* what;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"polite", std::string(Hello) + ReadRequest +
+                     "echo \"log pid $$\"; echo 'move none'; read -r l; "
+                     "[ \"$l\" = quit ] && touch '" +
+                     quitSeen.string() + "'"},
+      {"deaf", std::string(Hello) + ReadRequest +
+                   "echo \"log pid $$\"; echo 'move none'; "
+                   "trap '' TERM HUP; exec sleep 60 < /dev/null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pid_t pid = -1;
+    {
+      ExternalAi ai(shellAi(c.script));
+      ConsoleCapture capture;
+      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+      pid = loggedPid(capture.text());
+      ASSERT_GT(pid, 0) << capture.text();
+    }
+    EXPECT_TRUE(processGone(pid));
+  }
+  EXPECT_TRUE(std::filesystem::exists(quitSeen));
+  std::filesystem::remove(quitSeen);
+}
+
+TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
+  struct Case {
+    const char* reply;
+    Move expected;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"move 5 1", {5, Right}, true}, {"move 6 1", {6, Right}, false}, {"move none", NoMove, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    const int number = addExternalAi(
+        shellAi(std::string(Hello) + ReadRequest + "echo 'log thinking'; echo '" + c.reply + "'; cat"));
+    GameState g;
+    g.sequence = uniformSequence(Yellow, Green);
+    g.pairX = 3;
+    g.pairRotation = Up;
+    const GameState before = g;
+    ConsoleCapture capture;
+    EXPECT_EQ(runAi(g, number), c.expected);
+    const std::string expected =
+        "> 計算開始 : sh-ai\n> sh-ai: started 'test program' \\(protocol 1\\)\nthinking\n"
+        "> 計算終了 \\([0-9]+ ms\\) \n> Result:\\(" +
+        std::to_string(c.expected.x) + "," + std::to_string(c.expected.r) + "\\)\n";
+    EXPECT_TRUE(std::regex_match(capture.text(), std::regex(expected))) << capture.text();
+    EXPECT_EQ(g.pairX, c.moves ? c.expected.x : 3);
+    EXPECT_EQ(g.board, before.board);
+    EXPECT_EQ(g.sequence, before.sequence);
+    EXPECT_EQ(g.moveIndex, before.moveIndex);
+
+    // A player of its own runs a process of its own, with the same answer.
+    AiPlayer player(number);
+    EXPECT_STREQ(player.name(), "sh-ai");
+    EXPECT_EQ(runAi(g, player), c.expected);
+  }
+}
