@@ -142,6 +142,53 @@ inline int stackHeight(WellBits occupied, int x) {
   return h < 14 ? h : 14;
 }
 
+using StackHeights = std::array<int, 7>;  // columns 1..6; element 0 unused
+
+inline StackHeights stackHeights(WellBits occupied) {
+  StackHeights h{};
+  for (int x = 1; x <= 6; ++x) h[x] = stackHeight(occupied, x);
+  return h;
+}
+
+// Where the game's trial placement puts a pair on a settled well (every blob of rows 1..14
+// stands on the one below it) of the given stack heights: the same cells placePair fills,
+// found without moving anything. False when a start cell is taken. `childCell` is 0 for a
+// child that an Up placement leaves in row 14.
+inline bool landPair(const StackHeights& h, Move move, WellBits& axisCell, WellBits& childCell) {
+  const int x = move.x;
+  if (h[x] > 12) return false;  // (x, 13) taken
+  switch (move.r) {
+    case Up:
+      axisCell = cellBit(x, h[x] + 1);
+      childCell = h[x] + 2 < 14 ? cellBit(x, h[x] + 2) : 0;
+      return true;
+    case Down:
+      if (h[x] > 11) return false;  // (x, 12) taken
+      childCell = cellBit(x, h[x] + 1);
+      axisCell = cellBit(x, h[x] + 2);
+      return true;
+    default: {
+      const int childX = x + childDx[move.r];
+      if (h[childX] > 12) return false;  // (childX, 13) taken
+      axisCell = cellBit(x, h[x] + 1);
+      childCell = cellBit(childX, h[childX] + 1);
+      return true;
+    }
+  }
+}
+
+// Whether a pair landed at these cells of a settled well that holds no group of four may start
+// a chain: only a group holding a placed blob can fire. Never false for a pair that fires; true
+// also when two blobs of one colour each touch groups that together, not apart, reach four.
+inline bool landedPairFires(const Well& well, CellCode axis, CellCode child, WellBits axisCell,
+                            WellBits childCell) {
+  axisCell &= GroupRows;
+  childCell &= GroupRows;
+  if (axis == child) return isColor(axis) && joinsGroupOfFour(well, axis - 1, axisCell | childCell);
+  return (isColor(axis) && joinsGroupOfFour(well, axis - 1, axisCell)) ||
+         (isColor(child) && joinsGroupOfFour(well, child - 1, childCell));
+}
+
 // Sum over the groups of rows 1..12 of size x size (each blob adds the size of its group), for
 // a well where no group has four blobs or more, such as the end of a chain.
 int sumOfSquaredSmallGroups(const Well& well);
