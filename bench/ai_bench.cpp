@@ -27,21 +27,23 @@
 namespace {
 constexpr int StressPerKind = 5;
 
-const std::vector<reference::Position>& positions() {
-  static const std::vector<reference::Position> all = [] {
-    std::vector<reference::Position> set = reference::gamePositions(2024, 6, 66, 3);
+struct PositionSet {
+  std::vector<reference::Position> all;
+  std::size_t firstStress = 0;  // the stress boards come last
+};
+
+const PositionSet& positionSet() {
+  static const PositionSet set = [] {
+    PositionSet s{reference::gamePositions(2024, 6, 66, 3), 0};
+    s.firstStress = s.all.size();
     const std::vector<reference::Position> stress = reference::stressPositions(StressPerKind);
-    set.insert(set.end(), stress.begin(), stress.end());
-    return set;
+    s.all.insert(s.all.end(), stress.begin(), stress.end());
+    return s;
   }();
-  return all;
+  return set;
 }
 
-// The stress boards come last in the set.
-std::size_t firstStressPosition() {
-  static const std::size_t first = positions().size() - reference::stressPositions(StressPerKind).size();
-  return first;
-}
+const std::vector<reference::Position>& positions() { return positionSet().all; }
 
 // The AIs log every decision; the benchmark keeps their lines off the terminal.
 void silenceConsole() {
@@ -83,8 +85,8 @@ void reportTimes(benchmark::State& state, const std::string& prefix, const Times
   state.counters[prefix + "cpu_worst_ms"] = worst(t.cpuMs);
   state.counters[prefix + "wall_median_ms"] = median(t.wallMs);
   state.counters[prefix + "wall_worst_ms"] = worst(t.wallMs);
-  state.counters[prefix + "stress_worst_ms"] =
-      *std::max_element(t.cpuMs.begin() + static_cast<std::ptrdiff_t>(firstStressPosition()), t.cpuMs.end());
+  state.counters[prefix + "stress_worst_ms"] = *std::max_element(
+      t.cpuMs.begin() + static_cast<std::ptrdiff_t>(positionSet().firstStress), t.cpuMs.end());
 }
 
 // The shipped AI alone, quick to repeat (--benchmark_repetitions) on a busy machine.

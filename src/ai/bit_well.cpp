@@ -29,11 +29,19 @@ unsigned squeeze(unsigned segment, unsigned holes) {
   return segment;
 }
 
-void squeezePlane(WellBits& plane, int x, unsigned holes, unsigned rows) {
+// `moving` holds the rows above the lowest hole: a plane with no blob there keeps its column.
+void squeezePlane(WellBits& plane, int x, unsigned holes, unsigned rows, unsigned moving) {
   const unsigned segment = columnOf(plane, x);
-  if ((segment & rows) == 0) return;
+  if ((segment & moving) == 0) return;
   const unsigned squeezed = (squeeze(segment & rows, holes) & rows) | (segment & ~rows);
   plane = (plane & ~(WellBits{0xFFFF} << (x * 16))) | (WellBits{squeezed} << (x * 16));
+}
+
+int popcount16(unsigned v) {
+  v -= (v >> 1) & 0x5555u;
+  v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+  v = (v + (v >> 4)) & 0x0F0Fu;
+  return static_cast<int>((v + (v >> 8)) & 0x1Fu);
 }
 
 constexpr std::array<WellBits, 16> makeRowMasks() {
@@ -59,9 +67,10 @@ int scanKey(WellBits group) {
   return 0;
 }
 
+// Entries from `count` on are left unset: the record is filled for every colour of every pass.
 struct Groups {
-  std::array<WellBits, 18> group{};
-  std::array<int, 18> size{};
+  std::array<WellBits, 18> group;
+  std::array<int, 18> size;
   int count = 0;
 };
 
@@ -70,15 +79,15 @@ void findGroups(WellBits colorCells, WellBits seeds, Groups& found) {
   const WellBits region = colorCells & GroupRows;
   WellBits open = seeds & region;
   found.count = 0;
+  if (open == 0) return;
+  open &= neighbours(region);  // a blob with no neighbour of its colour is a group of one
   while (open != 0) {
     const WellBits group = flood(lowestBit(open), region);
     open &= ~group;
-    const int n = popcount(group);
-    if (n >= 4) {
-      found.group[found.count] = group;
-      found.size[found.count] = n;
-      ++found.count;
-    }
+    if (!hasFourOrMore(group)) continue;
+    found.group[found.count] = group;
+    found.size[found.count] = popcount(group);
+    ++found.count;
   }
 }
 }  // namespace
@@ -114,12 +123,13 @@ WellBits settle(Well& well, int topRow) {
   WellBits moved = 0;
   for (int x = 1; x <= 6; ++x) {
     const unsigned column = columnOf(occupied, x) & rows;
-    const unsigned packed = ((1u << popcount(column)) - 1u) << 1;
-    if (column == packed) continue;
+    if (((column >> 1) & ((column >> 1) + 1)) == 0) continue;  // rows 1..n filled, nothing above
+    const unsigned packed = ((1u << popcount16(column)) - 1u) << 1;
     const unsigned holes = ~column & ((1u << (std::bit_width(column) - 1)) - 1u) & rows;
-    for (WellBits& plane : well.color) squeezePlane(plane, x, holes, rows);
-    squeezePlane(well.garbage, x, holes, rows);
-    const unsigned fromLowestHole = packed & ~((1u << std::countr_zero(holes)) - 1u);
+    const unsigned moving = rows & ~((1u << std::countr_zero(holes)) - 1u);
+    for (WellBits& plane : well.color) squeezePlane(plane, x, holes, rows, moving);
+    squeezePlane(well.garbage, x, holes, rows, moving);
+    const unsigned fromLowestHole = packed & moving;
     moved |= WellBits{fromLowestHole} << (x * 16);
   }
   return moved;
@@ -212,21 +222,23 @@ bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 
   return true;
 }
 
-int sumOfSquaredSmallGroups(const Well& well) {
+int sumOfSquaredSmallGroups(WellBits colorCells) {
   // A group of at most three blobs is a single blob, a pair or a path of three around a middle
   // blob with two neighbours, so with c blobs, e joined neighbour pairs and m middle blobs the
   // sum 1 x singles + 4 x pairs + 9 x paths comes to c + 2e + 2m.
+  const WellBits m = colorCells & GroupRows;
+  if (m == 0) return 0;
+  const WellBits above = m & (m >> 1);
+  const WellBits below = m & (m << 1);
+  const WellBits left = m & (m << 16);
+  const WellBits right = m & (m >> 16);
+  const WellBits middle = (above & (below | left | right)) | (below & (left | right)) | (left & right);
+  return popcount(m) + 2 * (popcount(above) + popcount(right)) + 2 * popcount(middle);
+}
+
+int sumOfSquaredSmallGroups(const Well& well) {
   int sum = 0;
-  for (const WellBits colorCells : well.color) {
-    const WellBits m = colorCells & GroupRows;
-    if (m == 0) continue;
-    const WellBits above = m & (m >> 1);
-    const WellBits below = m & (m << 1);
-    const WellBits left = m & (m << 16);
-    const WellBits right = m & (m >> 16);
-    const WellBits middle = (above & (below | left | right)) | (below & (left | right)) | (left & right);
-    sum += popcount(m) + 2 * (popcount(above) + popcount(right)) + 2 * popcount(middle);
-  }
+  for (const WellBits colorCells : well.color) sum += sumOfSquaredSmallGroups(colorCells);
   return sum;
 }
 }  // namespace bitwell

@@ -63,6 +63,14 @@ inline int popcount(WellBits m) {
 
 inline WellBits lowestBit(WellBits m) { return m & (~m + 1); }
 
+// Cheaper than a count when only "four or more" matters: clears the lowest set bit thrice.
+inline bool hasFourOrMore(WellBits m) {
+  m &= m - 1;
+  m &= m - 1;
+  m &= m - 1;
+  return m != 0;
+}
+
 // Rows 1..15 of column x as bits 1..15 of a 16-bit value.
 inline unsigned columnOf(WellBits m, int x) { return static_cast<unsigned>(m >> (x * 16)) & 0xFFFFu; }
 
@@ -81,7 +89,7 @@ struct Well {
 inline bool joinsGroupOfFour(const Well& well, int k, WellBits cells) {
   const WellBits sameColor = well.color[k] & GroupRows;
   if ((neighbours(cells) & sameColor) == 0) return false;
-  return popcount(flood(cells, sameColor | cells)) >= 4;
+  return hasFourOrMore(flood(cells, sameColor | cells));
 }
 
 // Cells with codes other than 0..4 and 6 have no place here: the game never makes them.
@@ -192,5 +200,6 @@ inline bool landedPairFires(const Well& well, CellCode axis, CellCode child, Wel
 // Sum over the groups of rows 1..12 of size x size (each blob adds the size of its group), for
 // a well where no group has four blobs or more, such as the end of a chain.
 int sumOfSquaredSmallGroups(const Well& well);
+int sumOfSquaredSmallGroups(WellBits colorCells);  // the same for the blobs of one colour
 
 }  // namespace bitwell

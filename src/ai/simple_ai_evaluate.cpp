@@ -15,18 +15,29 @@ int chainPart(const ChainSummary& chain) {
   return value;
 }
 
-// The residue of a chain's last well: each colour blob left in rows 1..12 adds the size of its
-// group. A chain ends on a pass that erases nothing, so no group of four is left. (It could
-// also end after 20 steps, but those would erase 80 of the at most 82 blobs a trial board holds.)
-int residue(const Well& end) { return sumOfSquaredSmallGroups(end); }
+// The residue of a chain's last well, colour by colour: each colour blob left in rows 1..12
+// adds the size of its group. A chain ends on a pass that erases nothing, so no group of four is
+// left. (It could also end after 20 steps, but those would erase 80 of the at most 82 blobs a
+// trial board holds.)
+ResidueByColor residueByColor(const Well& end) {
+  ResidueByColor byColor{};
+  for (int k = 0; k < 4; ++k) byColor[k] = sumOfSquaredSmallGroups(end.color[k]);
+  return byColor;
+}
 
-// The parent's last well of the trial's chain with the placed blobs on top.
-Well withPlaced(const ChainRecord& record, const std::array<Rider, 2>& placed) {
+int total(const ResidueByColor& byColor) { return byColor[0] + byColor[1] + byColor[2] + byColor[3]; }
+
+// The residue of the parent's last well of the trial's chain with the placed blobs on top: only
+// the colours of the placed blobs differ from the parent's.
+int residueWithPlaced(const ChainRecord& record, const ResidueByColor& parentResidue,
+                      const std::array<Rider, 2>& placed) {
   const Well& last = record.well[record.wells - 1];
-  Well end = last;
-  for (const Rider& rider : placed)
-    end.color[rider.color - 1] |= cellBit(rider.column, riderRow(last, rider));
-  return end;
+  std::array<WellBits, 4> added{};
+  for (const Rider& rider : placed) added[rider.color - 1] |= cellBit(rider.column, riderRow(last, rider));
+  int sum = 0;
+  for (int k = 0; k < 4; ++k)
+    sum += added[k] != 0 ? sumOfSquaredSmallGroups(last.color[k] | added[k]) : parentResidue[k];
+  return sum;
 }
 
 // The best chain value a single blob of any colour on top of any column up to row 12 sets off.
@@ -52,15 +63,20 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
       int value = 0;
       if (parent && !besidePlaced && parent->trials->chainPart[index] >= 0 &&
           ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed)) {
-        value = parent->trials->chainPart[index] +
-                residue(withPlaced(parent->trials->chain[index], parent->placed));
+        value =
+            parent->trials->chainPart[index] +
+            residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
       } else {
         Well scratch = well;
         scratch.color[k] |= trial;
         const ChainSummary chain =
             playChain(scratch, settled ? trial : AllCells, Rules::Game, keep ? &keep->chain[index] : nullptr);
-        if (keep) keep->chainPart[index] = chainPart(chain);
-        value = chainPart(chain) + residue(scratch);
+        const ResidueByColor residue = residueByColor(scratch);
+        if (keep) {
+          keep->chainPart[index] = chainPart(chain);
+          keep->residue[index] = residue;
+        }
+        value = chainPart(chain) + total(residue);
       }
       potential = std::max(potential, value);
     }

@@ -2,11 +2,15 @@
 // EvaluateSimple on a packed well.
 #include "ai/bit_well.h"
 
+using ResidueByColor = std::array<int, 4>;
+
 // The single-blob trials of one board (column x, colour index k at 4 * (x - 1) + k): the
 // chain part of the value (100 per step plus the weighted erased blobs), -1 when the trial
-// does not fire, and the wells the chain went through.
+// does not fire, the residue of its last well by colour, and the wells the chain went through.
+
 struct SimpleTrials {
   std::array<int, 24> chainPart{};
+  std::array<ResidueByColor, 24> residue{};  // of the chain's last well
   std::array<bitwell::ChainRecord, 24> chain;
 };
 
