@@ -16,24 +16,37 @@ WellBits* planeOf(Well& well, CellCode code) {
 }
 
 // Drops the rows in `holes` out of the low bits of a column, the rows above sliding down. Each
-// run of adjacent holes goes with one shift, the highest run first so lower ones stay put.
-unsigned squeeze(unsigned segment, unsigned holes) {
-  while (holes != 0) {
-    const int top = std::bit_width(holes) - 1;
-    const unsigned filledBelow = ~holes & ((1u << top) - 1u);
-    const int bottom = std::bit_width(filledBelow);  // the run is rows bottom..top
-    const unsigned below = (1u << bottom) - 1u;
-    segment = (segment & below) | ((segment >> (top - bottom + 1)) & ~below);
-    holes &= below;
+// run of adjacent holes goes with one shift, the highest run first so lower ones stay put. The
+// runs are found once per column and applied to every plane.
+struct ColumnSqueeze {
+  std::array<unsigned, 8> below;  // the rows under each run
+  std::array<int, 8> length;
+  int runs = 0;
+
+  explicit ColumnSqueeze(unsigned holes) {
+    while (holes != 0) {
+      const int top = std::bit_width(holes) - 1;
+      const unsigned filledBelow = ~holes & ((1u << top) - 1u);
+      const int bottom = std::bit_width(filledBelow);  // the run is rows bottom..top
+      below[runs] = (1u << bottom) - 1u;
+      length[runs] = top - bottom + 1;
+      ++runs;
+      holes &= below[runs - 1];
+    }
   }
-  return segment;
-}
+
+  unsigned operator()(unsigned segment) const {
+    for (int i = 0; i < runs; ++i) segment = (segment & below[i]) | ((segment >> length[i]) & ~below[i]);
+    return segment;
+  }
+};
 
 // `moving` holds the rows above the lowest hole: a plane with no blob there keeps its column.
-void squeezePlane(WellBits& plane, int x, unsigned holes, unsigned rows, unsigned moving) {
+inline void squeezePlane(WellBits& plane, int x, const ColumnSqueeze& squeeze, unsigned rows,
+                         unsigned moving) {
   const unsigned segment = columnOf(plane, x);
   if ((segment & moving) == 0) return;
-  const unsigned squeezed = (squeeze(segment & rows, holes) & rows) | (segment & ~rows);
+  const unsigned squeezed = (squeeze(segment & rows) & rows) | (segment & ~rows);
   plane = (plane & ~(WellBits{0xFFFF} << (x * 16))) | (WellBits{squeezed} << (x * 16));
 }
 
@@ -127,8 +140,9 @@ WellBits settle(Well& well, int topRow) {
     const unsigned packed = ((1u << popcount16(column)) - 1u) << 1;
     const unsigned holes = ~column & ((1u << (std::bit_width(column) - 1)) - 1u) & rows;
     const unsigned moving = rows & ~((1u << std::countr_zero(holes)) - 1u);
-    for (WellBits& plane : well.color) squeezePlane(plane, x, holes, rows, moving);
-    squeezePlane(well.garbage, x, holes, rows, moving);
+    const ColumnSqueeze squeeze(holes);
+    for (WellBits& plane : well.color) squeezePlane(plane, x, squeeze, rows, moving);
+    squeezePlane(well.garbage, x, squeeze, rows, moving);
     const unsigned fromLowestHole = packed & moving;
     moved |= WellBits{fromLowestHole} << (x * 16);
   }
@@ -220,6 +234,38 @@ bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 
     }
   }
   return true;
+}
+
+bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders,
+                             RiderVerdicts& verdicts) {
+  if (riders[0].color == riders[1].color || !isColor(riders[0].color) || !isColor(riders[1].color))
+    return ridersJoinNoFiringGroup(record, riders);
+  for (const Rider& rider : riders) {
+    std::uint8_t& verdict =
+        verdicts.verdict[((rider.column - 1) * 2 + (rider.onOtherRider ? 1 : 0)) * 4 + rider.color - 1];
+    if (verdict == 0) {
+      bool joinsNone = true;
+      for (int i = 0; i < record.wells && joinsNone; ++i) {
+        const Well& well = record.well[i];
+        const int y = riderRow(well, rider);
+        joinsNone = y <= 12 && !joinsGroupOfFour(well, rider.color - 1, cellBit(rider.column, y));
+      }
+      verdict = joinsNone ? 1 : 2;
+    }
+    if (verdict == 2) return false;
+  }
+  return true;
+}
+
+void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, ChainRecord& withRiders) {
+  withRiders.wells = record.wells;
+  for (int i = 0; i < record.wells; ++i) {
+    const Well& well = record.well[i];
+    Well& riding = withRiders.well[i];
+    riding = well;
+    for (const Rider& rider : riders)
+      riding.color[rider.color - 1] |= cellBit(rider.column, riderRow(well, rider));
+  }
 }
 
 int sumOfSquaredSmallGroups(WellBits colorCells) {

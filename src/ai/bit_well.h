@@ -84,6 +84,13 @@ struct Well {
   bool operator==(const Well&) const = default;
 };
 
+// The group a blob of colour index k put at `cell` would belong to, the cell itself included.
+inline WellBits groupWith(const Well& well, int k, WellBits cell) {
+  const WellBits sameColor = well.color[k] & GroupRows;
+  if ((neighbours(cell) & sameColor) == 0) return cell;
+  return flood(cell, sameColor | cell);
+}
+
 // Whether blobs of colour index k put at `cells` (at most two, in rows 1..12) make a group of
 // four or more with the well's blobs of that colour. Blobs touching none of them cannot.
 inline bool joinsGroupOfFour(const Well& well, int k, WellBits cells) {
@@ -139,6 +146,22 @@ inline int riderRow(const Well& well, const Rider& rider) {
 // of four or more in any well of the chain. Every pass then erases the same groups with the
 // riders as without, so the chain scores the same, the riders sinking on top of their columns.
 bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders);
+
+// The record of the same chain with two riders that join no firing group on top of their
+// columns in every well: the chain a well with the riders on it goes through.
+void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, ChainRecord& withRiders);
+
+// What the test above found for single riders on one recorded chain, by column, level and
+// colour (0 not asked yet, 1 joins none, 2 joins one): the positions below a position put the
+// same riders on its trials' chains again and again.
+struct RiderVerdicts {
+  std::array<std::uint8_t, 6 * 2 * 4> verdict{};
+};
+
+// The same test, answered from `verdicts` for two riders of different colours, which cannot
+// join each other's groups, and worked out whole for two of one colour.
+bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders,
+                             RiderVerdicts& verdicts);
 
 // The game's trial placement; false, with the well unchanged, when a start cell is taken.
 // `touched` gets the placed and moved cells.

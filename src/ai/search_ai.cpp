@@ -67,7 +67,10 @@ void searchDrop(const Well& grid, const std::array<int, 7>& heights, int depth, 
   const WellBits seeds = settled ? cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc) : AllCells;
   TrialChains* keep = depth < context.maxDepth ? &context.kept[depth] : nullptr;
   const std::optional<int> value =
-      evaluateSearchWell(next, seeds, SearchParent{gridTrials, placedBlobs(drop, a, c)}, keep);
+      evaluateSearchWell(next, seeds,
+                         SearchParent{gridTrials, placedBlobs(drop, a, c),
+                                      cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc)},
+                         keep);
   if (!value) return;
   sink(SearchCandidate{*value, pathStart.x, pathStart.r});
   if (depth < context.maxDepth) searchWell(next, depth + 1, pathStart, true, keep, context, sink);

@@ -32,8 +32,9 @@ std::array<Rider, 2> placedBlobs(Move move, CellCode axis, CellCode child) {
 void searchWellBelow(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search);
 
 // Plays the chain of a placed pair out, judges the board it leaves and searches below it.
-// `settled` says the board before the placement held no group of four and no floating blob, so
-// that only the placed blobs can fire; `boardTrials` are that board's own trials when kept.
+// `seeds` are the placed cells when the board before the placement held no group of four and no
+// floating blob, so that only they can fire, and every cell otherwise; `boardTrials` are that
+// board's own trials when kept.
 void judgeAndDescend(Well& copy, WellBits seeds, Move entry, int depth, const SimpleTrials* boardTrials,
                      SimpleSearch& search) {
   if (depth == 0) search.record.currentFirstMove = entry;
@@ -44,7 +45,8 @@ void judgeAndDescend(Well& copy, WellBits seeds, Move entry, int depth, const Si
   // Without a chain the board is the board above plus the two placed blobs on top.
   const CellCode axis = axisColorOf(search.next, depth);
   const CellCode child = childColorOf(search.next, depth);
-  const SimpleParent parent{chain.chainCount == 0 ? boardTrials : nullptr, placedBlobs(entry, axis, child)};
+  const SimpleParent parent{chain.chainCount == 0 ? boardTrials : nullptr, placedBlobs(entry, axis, child),
+                            seeds};
   SimpleTrials* keep = depth < search.maxDepth ? &search.kept[depth - search.firstDepth] : nullptr;
   const int value = evaluateSimpleWell(copy, true, parent, keep);
   if (value > search.record.bestValue) {

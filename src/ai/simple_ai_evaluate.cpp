@@ -29,43 +29,58 @@ int total(const ResidueByColor& byColor) { return byColor[0] + byColor[1] + byCo
 
 // The residue of the parent's last well of the trial's chain with the placed blobs on top: only
 // the colours of the placed blobs differ from the parent's.
-int residueWithPlaced(const ChainRecord& record, const ResidueByColor& parentResidue,
-                      const std::array<Rider, 2>& placed) {
+ResidueByColor residueWithPlaced(const ChainRecord& record, const ResidueByColor& parentResidue,
+                                 const std::array<Rider, 2>& placed) {
   const Well& last = record.well[record.wells - 1];
   std::array<WellBits, 4> added{};
   for (const Rider& rider : placed) added[rider.color - 1] |= cellBit(rider.column, riderRow(last, rider));
-  int sum = 0;
-  for (int k = 0; k < 4; ++k)
-    sum += added[k] != 0 ? sumOfSquaredSmallGroups(last.color[k] | added[k]) : parentResidue[k];
-  return sum;
+  ResidueByColor byColor = parentResidue;
+  for (int k = 0; k < 4; ++k) {
+    if (added[k] != 0) byColor[k] = sumOfSquaredSmallGroups(last.color[k] | added[k]);
+  }
+  return byColor;
 }
 
 // The best chain value a single blob of any colour on top of any column up to row 12 sets off.
 int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, bool settled,
                         const SimpleParent* parent, SimpleTrials* keep) {
   int potential = 0;
-  if (keep) keep->chainPart.fill(-1);
+  if (keep) {
+    keep->chainPart.fill(-1);
+    keep->riderVerdicts.fill({});
+  }
   for (int x = 1; x <= 6; ++x) {
     if (heights[x] > 11) continue;
     const WellBits trial = cellBit(x, heights[x] + 1);
     const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
     for (int k = 0; k < 4; ++k) {
       const int index = 4 * (x - 1) + k;
-      // Away from the placed blobs, a trial of a colour they do not have has the same group as
-      // above them: it fires there or nowhere.
+      // Away from the placed blobs, a trial whose group above touches no placed blob of its
+      // colour has the same group as above them: it fires there or nowhere.
       const bool sameGroupAbove =
-          parent && !besidePlaced && parent->placed[0].color != k + 1 && parent->placed[1].color != k + 1;
+          parent && !besidePlaced &&
+          (neighbours(parent->trials->group[index]) & parent->placedCells & well.color[k]) == 0;
       if (sameGroupAbove) {
+        if (keep) keep->group[index] = parent->trials->group[index];
         if (parent->trials->chainPart[index] < 0) continue;
+      } else if (keep) {
+        keep->group[index] = groupWith(well, k, trial);
+        if (!hasFourOrMore(keep->group[index])) continue;
       } else if (!joinsGroupOfFour(well, k, trial)) {
         continue;
       }
       int value = 0;
       if (parent && !besidePlaced && parent->trials->chainPart[index] >= 0 &&
-          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed)) {
-        value =
-            parent->trials->chainPart[index] +
+          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed,
+                                  parent->trials->riderVerdicts[index])) {
+        const ResidueByColor residue =
             residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
+        value = parent->trials->chainPart[index] + total(residue);
+        if (keep) {
+          keep->chainPart[index] = parent->trials->chainPart[index];
+          keep->residue[index] = residue;
+          addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
+        }
       } else {
         Well scratch = well;
         scratch.color[k] |= trial;
@@ -98,8 +113,8 @@ int evaluateSimpleWell(const Well& well, bool settled, const SimpleParent& paren
   const WellBits occupied = well.occupied();
   std::array<int, 7> heights{};
   for (int x = 1; x <= 6; ++x) heights[x] = stackHeight(occupied, x);
-  // A kept board computes its own trials, for the boards below it.
-  const SimpleParent* reused = parent.trials && !keep ? &parent : nullptr;
+  // A kept board keeps its trials for the boards below it, reused ones included.
+  const SimpleParent* reused = parent.trials ? &parent : nullptr;
   return valleyShape(heights) + bestSingleBlobValue(well, heights, settled, reused, keep);
 }
 

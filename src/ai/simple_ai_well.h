@@ -10,7 +10,9 @@ using ResidueByColor = std::array<int, 4>;
 
 struct SimpleTrials {
   std::array<int, 24> chainPart{};
-  std::array<ResidueByColor, 24> residue{};  // of the chain's last well
+  std::array<WellBits, 24> group{};                                // the trial blob's group
+  std::array<ResidueByColor, 24> residue{};                        // of the chain's last well
+  mutable std::array<bitwell::RiderVerdicts, 24> riderVerdicts{};  // asked by the boards below
   std::array<bitwell::ChainRecord, 24> chain;
 };
 
@@ -19,6 +21,7 @@ struct SimpleTrials {
 struct SimpleParent {
   const SimpleTrials* trials = nullptr;
   std::array<bitwell::Rider, 2> placed{};
+  WellBits placedCells = 0;
 };
 
 // `settled` says the well holds no group of four and no floating blob (every board the search
