@@ -99,6 +99,17 @@ inline bool joinsGroupOfFour(const Well& well, int k, WellBits cells) {
   return hasFourOrMore(flood(cells, sameColor | cells));
 }
 
+// Whether a well that held no group of four before its `seeds` were placed or moved may hold one
+// now: some seed touches blobs of its colour that, with the seeds of that colour, make four.
+// Never false for a well where a chain starts; playChain can be skipped when it is.
+inline bool seedsMayFire(const Well& well, WellBits seeds) {
+  for (int k = 0; k < 4; ++k) {
+    const WellBits cells = seeds & well.color[k] & GroupRows;
+    if (cells != 0 && joinsGroupOfFour(well, k, cells)) return true;
+  }
+  return false;
+}
+
 // Cells with codes other than 0..4 and 6 have no place here: the game never makes them.
 Well wellFromBoard(const Board& board, int topRow);
 CellCode cellAt(const Well& well, int x, int y);

@@ -24,7 +24,8 @@ void searchWellBelow(const Well& board, int depth, FireSearch& search);
 // Scores the chain of a placed pair and searches below the board it leaves.
 void judgeAndDescend(Well& copy, WellBits seeds, int depth, FireSearch& search) {
   // After a placement everything has fallen, so a group fires exactly when the chain has a step.
-  const ChainSummary chain = playChain(copy, seeds, Rules::Game);
+  const ChainSummary chain =
+      seeds == AllCells || seedsMayFire(copy, seeds) ? playChain(copy, seeds, Rules::Game) : ChainSummary{};
   if (chain.chainCount > 0 && chain.score > search.record.bestScore) {
     search.record.bestScore = chain.score;
     search.record.bestFirstMove = search.record.currentFirstMove;

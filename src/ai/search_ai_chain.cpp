@@ -18,6 +18,14 @@ int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, con
     keep->score.fill(-1);
     keep->riderVerdicts.fill({});
   }
+  // The cells beside the placed blobs, by colour.
+  std::array<WellBits, 4> touchingPlaced{};
+  if (parent) {
+    for (int k = 0; k < 4; ++k) {
+      const WellBits placed = parent->placedCells & well.color[k];
+      if (placed != 0) touchingPlaced[k] = neighbours(placed);
+    }
+  }
   for (int x = 1; x <= 6; ++x) {
     const int y = heights[x] + 1;
     if (y > 12) continue;  // a blob in row 13 never counts
@@ -28,8 +36,7 @@ int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, con
       // Away from the placed blobs, a trial whose group above touches no placed blob of its
       // colour has the same group as above them: it fires there or nowhere.
       const bool sameGroupAbove =
-          parent && !besidePlaced &&
-          (neighbours(parent->trials->group[index]) & parent->placedCells & well.color[k]) == 0;
+          parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced[k]) == 0;
       if (sameGroupAbove) {
         if (keep) keep->group[index] = parent->trials->group[index];
         if (parent->trials->score[index] < 0) continue;
@@ -77,7 +84,8 @@ void writeSearchWell(const Well& well, SearchGrid& grid) {
 
 std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchParent& parent,
                                       TrialChains* keep) {
-  const ChainSummary chain = playChain(well, seeds, Rules::Search);
+  const ChainSummary chain =
+      seeds == AllCells || seedsMayFire(well, seeds) ? playChain(well, seeds, Rules::Search) : ChainSummary{};
   const int chainScore = chain.score;
   const WellBits occupied = well.occupied();
   if (occupied & LostCells) return std::nullopt;

@@ -39,7 +39,8 @@ void judgeAndDescend(Well& copy, WellBits seeds, Move entry, int depth, const Si
                      SimpleSearch& search) {
   if (depth == 0) search.record.currentFirstMove = entry;
   search.path[depth - search.firstDepth] = entry;
-  const ChainSummary chain = playChain(copy, seeds, Rules::Game);
+  const ChainSummary chain =
+      seeds == AllCells || seedsMayFire(copy, seeds) ? playChain(copy, seeds, Rules::Game) : ChainSummary{};
   // A board that keeps (3, 12), the cell marked with the cross, filled is neither judged nor searched.
   if (copy.occupied() & cellBit(3, 12)) return;
   // Without a chain the board is the board above plus the two placed blobs on top.

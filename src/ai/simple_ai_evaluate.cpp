@@ -49,6 +49,14 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
     keep->chainPart.fill(-1);
     keep->riderVerdicts.fill({});
   }
+  // The cells beside the placed blobs, by colour.
+  std::array<WellBits, 4> touchingPlaced{};
+  if (parent) {
+    for (int k = 0; k < 4; ++k) {
+      const WellBits placed = parent->placedCells & well.color[k];
+      if (placed != 0) touchingPlaced[k] = neighbours(placed);
+    }
+  }
   for (int x = 1; x <= 6; ++x) {
     if (heights[x] > 11) continue;
     const WellBits trial = cellBit(x, heights[x] + 1);
@@ -58,8 +66,7 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
       // Away from the placed blobs, a trial whose group above touches no placed blob of its
       // colour has the same group as above them: it fires there or nowhere.
       const bool sameGroupAbove =
-          parent && !besidePlaced &&
-          (neighbours(parent->trials->group[index]) & parent->placedCells & well.color[k]) == 0;
+          parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced[k]) == 0;
       if (sameGroupAbove) {
         if (keep) keep->group[index] = parent->trials->group[index];
         if (parent->trials->chainPart[index] < 0) continue;
