@@ -12,6 +12,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/board.h"
 
@@ -38,6 +42,28 @@ inline constexpr WellBits AllCells = rowsMask(1, 15);
 constexpr WellBits neighbours(WellBits m) { return (m << 1) | (m >> 1) | (m << 16) | (m >> 16); }
 
 // The connected part of `region` reached from `seed` (seed cells outside the region are dropped).
+// Regions hold rows 1..13 only, so a step up or down never needs to cross from one 64-bit half
+// to the other (bits 63 and 64 are row 15 and row 0): with SSE2 each step is a handful of
+// instructions on one register, shifting the halves by a bit and the whole by two bytes.
+#if defined(__SSE2__)
+inline WellBits flood(WellBits seed, WellBits region) {
+  __m128i r;
+  __m128i g;
+  std::memcpy(&r, &region, sizeof r);
+  std::memcpy(&g, &seed, sizeof g);
+  g = _mm_and_si128(g, r);
+  for (;;) {
+    const __m128i vertical = _mm_or_si128(_mm_slli_epi64(g, 1), _mm_srli_epi64(g, 1));
+    const __m128i horizontal = _mm_or_si128(_mm_slli_si128(g, 2), _mm_srli_si128(g, 2));
+    const __m128i n = _mm_and_si128(_mm_or_si128(g, _mm_or_si128(vertical, horizontal)), r);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(n, g)) == 0xFFFF) break;
+    g = n;
+  }
+  WellBits result;
+  std::memcpy(&result, &g, sizeof result);
+  return result;
+}
+#else
 inline WellBits flood(WellBits seed, WellBits region) {
   WellBits g = seed & region;
   for (;;) {
@@ -46,6 +72,7 @@ inline WellBits flood(WellBits seed, WellBits region) {
     g = n;
   }
 }
+#endif
 
 // Counted with shifts and masks: the build targets processors without a population-count
 // instruction, where std::popcount becomes a library call.
