@@ -1,6 +1,7 @@
 #include "ai/bit_well.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/chain.h"
 
@@ -40,15 +41,6 @@ struct ColumnSqueeze {
     return segment;
   }
 };
-
-// `moving` holds the rows above the lowest hole: a plane with no blob there keeps its column.
-inline void squeezePlane(WellBits& plane, int x, const ColumnSqueeze& squeeze, unsigned rows,
-                         unsigned moving) {
-  const unsigned segment = columnOf(plane, x);
-  if ((segment & moving) == 0) return;
-  const unsigned squeezed = (squeeze(segment & rows) & rows) | (segment & ~rows);
-  plane = (plane & ~(WellBits{0xFFFF} << (x * 16))) | (WellBits{squeezed} << (x * 16));
-}
 
 int popcount16(unsigned v) {
   v -= (v >> 1) & 0x5555u;
@@ -130,23 +122,41 @@ void setCell(Well& well, int x, int y, CellCode code) {
   if (WellBits* plane = planeOf(well, code)) *plane |= bit;
 }
 
+// A plane as its eight 16-bit columns: column x of the mask is element x on every little-endian
+// machine, so settling reads and writes columns without shifting 128-bit values.
+using PlaneColumns = std::array<std::uint16_t, 8>;
+static_assert(std::endian::native == std::endian::little, "columns are read from the mask's bytes");
+static_assert(sizeof(PlaneColumns) == sizeof(WellBits));
+
 WellBits settle(Well& well, int topRow) {
   const unsigned rows = columnRows(topRow);
-  const WellBits occupied = well.occupied();
-  WellBits moved = 0;
+  std::array<PlaneColumns, 5> planes;
+  for (int k = 0; k < 4; ++k) std::memcpy(&planes[k], &well.color[k], sizeof(WellBits));
+  std::memcpy(&planes[4], &well.garbage, sizeof(WellBits));
+  PlaneColumns moved{};
+  bool changed = false;
   for (int x = 1; x <= 6; ++x) {
-    const unsigned column = columnOf(occupied, x) & rows;
+    const unsigned column = (planes[0][x] | planes[1][x] | planes[2][x] | planes[3][x] | planes[4][x]) & rows;
     if (((column >> 1) & ((column >> 1) + 1)) == 0) continue;  // rows 1..n filled, nothing above
     const unsigned packed = ((1u << popcount16(column)) - 1u) << 1;
     const unsigned holes = ~column & ((1u << (std::bit_width(column) - 1)) - 1u) & rows;
+    // Only the rows above the lowest hole move: a plane with no blob there keeps its column.
     const unsigned moving = rows & ~((1u << std::countr_zero(holes)) - 1u);
     const ColumnSqueeze squeeze(holes);
-    for (WellBits& plane : well.color) squeezePlane(plane, x, squeeze, rows, moving);
-    squeezePlane(well.garbage, x, squeeze, rows, moving);
-    const unsigned fromLowestHole = packed & moving;
-    moved |= WellBits{fromLowestHole} << (x * 16);
+    for (PlaneColumns& plane : planes) {
+      const unsigned segment = plane[x];
+      if ((segment & moving) == 0) continue;
+      plane[x] = static_cast<std::uint16_t>((squeeze(segment & rows) & rows) | (segment & ~rows));
+    }
+    moved[x] = static_cast<std::uint16_t>(packed & moving);
+    changed = true;
   }
-  return moved;
+  WellBits movedCells = 0;
+  if (!changed) return movedCells;
+  for (int k = 0; k < 4; ++k) std::memcpy(&well.color[k], &planes[k], sizeof(WellBits));
+  std::memcpy(&well.garbage, &planes[4], sizeof(WellBits));
+  std::memcpy(&movedCells, &moved, sizeof(WellBits));
+  return movedCells;
 }
 
 ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* record) {

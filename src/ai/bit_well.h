@@ -98,8 +98,14 @@ inline bool hasFourOrMore(WellBits m) {
   return m != 0;
 }
 
-// Rows 1..15 of column x as bits 1..15 of a 16-bit value.
-inline unsigned columnOf(WellBits m, int x) { return static_cast<unsigned>(m >> (x * 16)) & 0xFFFFu; }
+// Rows 1..15 of column x as bits 1..15 of a 16-bit value: the mask's 16-bit word x on a
+// little-endian machine, read without a 128-bit shift by a variable amount.
+inline unsigned columnOf(WellBits m, int x) {
+  static_assert(std::endian::native == std::endian::little, "column x is the mask's 16-bit word x");
+  std::uint16_t column;
+  std::memcpy(&column, reinterpret_cast<const unsigned char*>(&m) + 2 * x, sizeof column);
+  return column;
+}
 
 enum class Rules { Game, Search };
 
