@@ -292,9 +292,4 @@ int sumOfSquaredSmallGroups(WellBits colorCells) {
   return popcount(m) + 2 * (popcount(above) + popcount(right)) + 2 * popcount(middle);
 }
 
-int sumOfSquaredSmallGroups(const Well& well) {
-  int sum = 0;
-  for (const WellBits colorCells : well.color) sum += sumOfSquaredSmallGroups(colorCells);
-  return sum;
-}
 }  // namespace bitwell

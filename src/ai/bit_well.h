@@ -264,9 +264,8 @@ inline bool landedPairFires(const Well& well, CellCode axis, CellCode child, Wel
          (isColor(child) && joinsGroupOfFour(well, child - 1, childCell));
 }
 
-// Sum over the groups of rows 1..12 of size x size (each blob adds the size of its group), for
-// a well where no group has four blobs or more, such as the end of a chain.
-int sumOfSquaredSmallGroups(const Well& well);
-int sumOfSquaredSmallGroups(WellBits colorCells);  // the same for the blobs of one colour
+// Sum over the groups of one colour's blobs in rows 1..12 of size x size (each blob adds the size
+// of its group), for a well where no group has four blobs or more, such as the end of a chain.
+int sumOfSquaredSmallGroups(WellBits colorCells);
 
 }  // namespace bitwell
