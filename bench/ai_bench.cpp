@@ -1,9 +1,13 @@
-// One decision of each searching AI on every position of a fixed set taken from games played
-// by simple policies on fixed-seed sequences (openings, crowded late boards, boards after
-// chains), next to the straightforward reference version of the same AI in the same run.
+// One decision of each searching AI on every position of a fixed set, next to the
+// straightforward reference version of the same AI in the same run. The set: boards taken from
+// games played by simple policies on fixed-seed sequences (openings, crowded late boards, boards
+// after chains), then the stress boards that make the searches work hardest (tall stacks, many
+// groups of three, garbage above chains, wells one pair from full, equal pairs, waiting chains).
 //
 // Per AI: the median and the worst decision over the set, in processor and wall
-// milliseconds, for the shipped AI and for its reference, and the ratios reference / shipped.
+// milliseconds, for the shipped AI and for its reference, and the ratios reference / shipped;
+// "stress_worst_ms" is the worst over the stress boards alone. The AIs decide on one thread,
+// so processor and wall time differ only by the machine's other load.
 // "<AI>/shipped" times the shipped AI alone, quick to repeat with --benchmark_repetitions.
 #include <benchmark/benchmark.h>
 
@@ -21,10 +25,25 @@
 #include "reference_positions.h"
 
 namespace {
-const std::vector<reference::Position>& positions() {
-  static const std::vector<reference::Position> all = reference::gamePositions(2024, 6, 66, 3);
-  return all;
+constexpr int StressPerKind = 5;
+
+struct PositionSet {
+  std::vector<reference::Position> all;
+  std::size_t firstStress = 0;  // the stress boards come last
+};
+
+const PositionSet& positionSet() {
+  static const PositionSet set = [] {
+    PositionSet s{reference::gamePositions(2024, 6, 66, 3), 0};
+    s.firstStress = s.all.size();
+    const std::vector<reference::Position> stress = reference::stressPositions(StressPerKind);
+    s.all.insert(s.all.end(), stress.begin(), stress.end());
+    return s;
+  }();
+  return set;
 }
+
+const std::vector<reference::Position>& positions() { return positionSet().all; }
 
 // The AIs log every decision; the benchmark keeps their lines off the terminal.
 void silenceConsole() {
@@ -32,7 +51,7 @@ void silenceConsole() {
   setConsoleStream(devNull);
 }
 
-// Processor time of the whole process, both search threads included.
+// Processor time of the whole process.
 double processCpuMs() { return 1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 struct Times {
@@ -66,6 +85,8 @@ void reportTimes(benchmark::State& state, const std::string& prefix, const Times
   state.counters[prefix + "cpu_worst_ms"] = worst(t.cpuMs);
   state.counters[prefix + "wall_median_ms"] = median(t.wallMs);
   state.counters[prefix + "wall_worst_ms"] = worst(t.wallMs);
+  state.counters[prefix + "stress_worst_ms"] = *std::max_element(
+      t.cpuMs.begin() + static_cast<std::ptrdiff_t>(positionSet().firstStress), t.cpuMs.end());
 }
 
 // The shipped AI alone, quick to repeat (--benchmark_repetitions) on a busy machine.
@@ -90,7 +111,6 @@ void shippedAgainstReference(benchmark::State& state, AiFunction shipped, AiFunc
   state.counters["positions"] = static_cast<double>(positions().size());
   reportTimes(state, "", fast);
   reportTimes(state, "ref_", ref);
-  // Processor time counts the work of both search threads; wall time is the wait in the window.
   state.counters["ratio_cpu_median"] = median(ref.cpuMs) / median(fast.cpuMs);
   state.counters["ratio_cpu_worst"] = worst(ref.cpuMs) / worst(fast.cpuMs);
   state.counters["ratio_wall_median"] = median(ref.wallMs) / median(fast.wallMs);

@@ -1,6 +1,7 @@
 #include "ai/bit_well.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/chain.h"
 
@@ -16,24 +17,36 @@ WellBits* planeOf(Well& well, CellCode code) {
 }
 
 // Drops the rows in `holes` out of the low bits of a column, the rows above sliding down. Each
-// run of adjacent holes goes with one shift, the highest run first so lower ones stay put.
-unsigned squeeze(unsigned segment, unsigned holes) {
-  while (holes != 0) {
-    const int top = std::bit_width(holes) - 1;
-    const unsigned filledBelow = ~holes & ((1u << top) - 1u);
-    const int bottom = std::bit_width(filledBelow);  // the run is rows bottom..top
-    const unsigned below = (1u << bottom) - 1u;
-    segment = (segment & below) | ((segment >> (top - bottom + 1)) & ~below);
-    holes &= below;
-  }
-  return segment;
-}
+// run of adjacent holes goes with one shift, the highest run first so lower ones stay put. The
+// runs are found once per column and applied to every plane.
+struct ColumnSqueeze {
+  std::array<unsigned, 8> below;  // the rows under each run
+  std::array<int, 8> length;
+  int runs = 0;
 
-void squeezePlane(WellBits& plane, int x, unsigned holes, unsigned rows) {
-  const unsigned segment = columnOf(plane, x);
-  if ((segment & rows) == 0) return;
-  const unsigned squeezed = (squeeze(segment & rows, holes) & rows) | (segment & ~rows);
-  plane = (plane & ~(WellBits{0xFFFF} << (x * 16))) | (WellBits{squeezed} << (x * 16));
+  explicit ColumnSqueeze(unsigned holes) {
+    while (holes != 0) {
+      const int top = std::bit_width(holes) - 1;
+      const unsigned filledBelow = ~holes & ((1u << top) - 1u);
+      const int bottom = std::bit_width(filledBelow);  // the run is rows bottom..top
+      below[runs] = (1u << bottom) - 1u;
+      length[runs] = top - bottom + 1;
+      ++runs;
+      holes &= below[runs - 1];
+    }
+  }
+
+  unsigned operator()(unsigned segment) const {
+    for (int i = 0; i < runs; ++i) segment = (segment & below[i]) | ((segment >> length[i]) & ~below[i]);
+    return segment;
+  }
+};
+
+int popcount16(unsigned v) {
+  v -= (v >> 1) & 0x5555u;
+  v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+  v = (v + (v >> 4)) & 0x0F0Fu;
+  return static_cast<int>((v + (v >> 8)) & 0x1Fu);
 }
 
 constexpr std::array<WellBits, 16> makeRowMasks() {
@@ -59,9 +72,10 @@ int scanKey(WellBits group) {
   return 0;
 }
 
+// Entries from `count` on are left unset: the record is filled for every colour of every pass.
 struct Groups {
-  std::array<WellBits, 18> group{};
-  std::array<int, 18> size{};
+  std::array<WellBits, 18> group;
+  std::array<int, 18> size;
   int count = 0;
 };
 
@@ -70,15 +84,15 @@ void findGroups(WellBits colorCells, WellBits seeds, Groups& found) {
   const WellBits region = colorCells & GroupRows;
   WellBits open = seeds & region;
   found.count = 0;
+  if (open == 0) return;
+  open &= neighbours(region);  // a blob with no neighbour of its colour is a group of one
   while (open != 0) {
     const WellBits group = flood(lowestBit(open), region);
     open &= ~group;
-    const int n = popcount(group);
-    if (n >= 4) {
-      found.group[found.count] = group;
-      found.size[found.count] = n;
-      ++found.count;
-    }
+    if (!hasFourOrMore(group)) continue;
+    found.group[found.count] = group;
+    found.size[found.count] = popcount(group);
+    ++found.count;
   }
 }
 }  // namespace
@@ -108,21 +122,41 @@ void setCell(Well& well, int x, int y, CellCode code) {
   if (WellBits* plane = planeOf(well, code)) *plane |= bit;
 }
 
+// A plane as its eight 16-bit columns: column x of the mask is element x on every little-endian
+// machine, so settling reads and writes columns without shifting 128-bit values.
+using PlaneColumns = std::array<std::uint16_t, 8>;
+static_assert(std::endian::native == std::endian::little, "columns are read from the mask's bytes");
+static_assert(sizeof(PlaneColumns) == sizeof(WellBits));
+
 WellBits settle(Well& well, int topRow) {
   const unsigned rows = columnRows(topRow);
-  const WellBits occupied = well.occupied();
-  WellBits moved = 0;
+  std::array<PlaneColumns, 5> planes;
+  for (int k = 0; k < 4; ++k) std::memcpy(&planes[k], &well.color[k], sizeof(WellBits));
+  std::memcpy(&planes[4], &well.garbage, sizeof(WellBits));
+  PlaneColumns moved{};
+  bool changed = false;
   for (int x = 1; x <= 6; ++x) {
-    const unsigned column = columnOf(occupied, x) & rows;
-    const unsigned packed = ((1u << popcount(column)) - 1u) << 1;
-    if (column == packed) continue;
+    const unsigned column = (planes[0][x] | planes[1][x] | planes[2][x] | planes[3][x] | planes[4][x]) & rows;
+    if (((column >> 1) & ((column >> 1) + 1)) == 0) continue;  // rows 1..n filled, nothing above
+    const unsigned packed = ((1u << popcount16(column)) - 1u) << 1;
     const unsigned holes = ~column & ((1u << (std::bit_width(column) - 1)) - 1u) & rows;
-    for (WellBits& plane : well.color) squeezePlane(plane, x, holes, rows);
-    squeezePlane(well.garbage, x, holes, rows);
-    const unsigned fromLowestHole = packed & ~((1u << std::countr_zero(holes)) - 1u);
-    moved |= WellBits{fromLowestHole} << (x * 16);
+    // Only the rows above the lowest hole move: a plane with no blob there keeps its column.
+    const unsigned moving = rows & ~((1u << std::countr_zero(holes)) - 1u);
+    const ColumnSqueeze squeeze(holes);
+    for (PlaneColumns& plane : planes) {
+      const unsigned segment = plane[x];
+      if ((segment & moving) == 0) continue;
+      plane[x] = static_cast<std::uint16_t>((squeeze(segment & rows) & rows) | (segment & ~rows));
+    }
+    moved[x] = static_cast<std::uint16_t>(packed & moving);
+    changed = true;
   }
-  return moved;
+  WellBits movedCells = 0;
+  if (!changed) return movedCells;
+  for (int k = 0; k < 4; ++k) std::memcpy(&well.color[k], &planes[k], sizeof(WellBits));
+  std::memcpy(&well.garbage, &planes[4], sizeof(WellBits));
+  std::memcpy(&movedCells, &moved, sizeof(WellBits));
+  return movedCells;
 }
 
 ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* record) {
@@ -212,21 +246,50 @@ bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 
   return true;
 }
 
-int sumOfSquaredSmallGroups(const Well& well) {
+bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders,
+                             RiderVerdicts& verdicts) {
+  if (riders[0].color == riders[1].color || !isColor(riders[0].color) || !isColor(riders[1].color))
+    return ridersJoinNoFiringGroup(record, riders);
+  for (const Rider& rider : riders) {
+    std::uint8_t& verdict =
+        verdicts.verdict[((rider.column - 1) * 2 + (rider.onOtherRider ? 1 : 0)) * 4 + rider.color - 1];
+    if (verdict == 0) {
+      bool joinsNone = true;
+      for (int i = 0; i < record.wells && joinsNone; ++i) {
+        const Well& well = record.well[i];
+        const int y = riderRow(well, rider);
+        joinsNone = y <= 12 && !joinsGroupOfFour(well, rider.color - 1, cellBit(rider.column, y));
+      }
+      verdict = joinsNone ? 1 : 2;
+    }
+    if (verdict == 2) return false;
+  }
+  return true;
+}
+
+void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, ChainRecord& withRiders) {
+  withRiders.wells = record.wells;
+  for (int i = 0; i < record.wells; ++i) {
+    const Well& well = record.well[i];
+    Well& riding = withRiders.well[i];
+    riding = well;
+    for (const Rider& rider : riders)
+      riding.color[rider.color - 1] |= cellBit(rider.column, riderRow(well, rider));
+  }
+}
+
+int sumOfSquaredSmallGroups(WellBits colorCells) {
   // A group of at most three blobs is a single blob, a pair or a path of three around a middle
   // blob with two neighbours, so with c blobs, e joined neighbour pairs and m middle blobs the
   // sum 1 x singles + 4 x pairs + 9 x paths comes to c + 2e + 2m.
-  int sum = 0;
-  for (const WellBits colorCells : well.color) {
-    const WellBits m = colorCells & GroupRows;
-    if (m == 0) continue;
-    const WellBits above = m & (m >> 1);
-    const WellBits below = m & (m << 1);
-    const WellBits left = m & (m << 16);
-    const WellBits right = m & (m >> 16);
-    const WellBits middle = (above & (below | left | right)) | (below & (left | right)) | (left & right);
-    sum += popcount(m) + 2 * (popcount(above) + popcount(right)) + 2 * popcount(middle);
-  }
-  return sum;
+  const WellBits m = colorCells & GroupRows;
+  if (m == 0) return 0;
+  const WellBits above = m & (m >> 1);
+  const WellBits below = m & (m << 1);
+  const WellBits left = m & (m << 16);
+  const WellBits right = m & (m >> 16);
+  const WellBits middle = (above & (below | left | right)) | (below & (left | right)) | (left & right);
+  return popcount(m) + 2 * (popcount(above) + popcount(right)) + 2 * popcount(middle);
 }
+
 }  // namespace bitwell

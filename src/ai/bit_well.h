@@ -12,6 +12,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/board.h"
 
@@ -38,6 +42,28 @@ inline constexpr WellBits AllCells = rowsMask(1, 15);
 constexpr WellBits neighbours(WellBits m) { return (m << 1) | (m >> 1) | (m << 16) | (m >> 16); }
 
 // The connected part of `region` reached from `seed` (seed cells outside the region are dropped).
+// Regions hold rows 1..13 only, so a step up or down never needs to cross from one 64-bit half
+// to the other (bits 63 and 64 are row 15 and row 0): with SSE2 each step is a handful of
+// instructions on one register, shifting the halves by a bit and the whole by two bytes.
+#if defined(__SSE2__)
+inline WellBits flood(WellBits seed, WellBits region) {
+  __m128i r;
+  __m128i g;
+  std::memcpy(&r, &region, sizeof r);
+  std::memcpy(&g, &seed, sizeof g);
+  g = _mm_and_si128(g, r);
+  for (;;) {
+    const __m128i vertical = _mm_or_si128(_mm_slli_epi64(g, 1), _mm_srli_epi64(g, 1));
+    const __m128i horizontal = _mm_or_si128(_mm_slli_si128(g, 2), _mm_srli_si128(g, 2));
+    const __m128i n = _mm_and_si128(_mm_or_si128(g, _mm_or_si128(vertical, horizontal)), r);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(n, g)) == 0xFFFF) break;
+    g = n;
+  }
+  WellBits result;
+  std::memcpy(&result, &g, sizeof result);
+  return result;
+}
+#else
 inline WellBits flood(WellBits seed, WellBits region) {
   WellBits g = seed & region;
   for (;;) {
@@ -46,6 +72,7 @@ inline WellBits flood(WellBits seed, WellBits region) {
     g = n;
   }
 }
+#endif
 
 // Counted with shifts and masks: the build targets processors without a population-count
 // instruction, where std::popcount becomes a library call.
@@ -63,8 +90,22 @@ inline int popcount(WellBits m) {
 
 inline WellBits lowestBit(WellBits m) { return m & (~m + 1); }
 
-// Rows 1..15 of column x as bits 1..15 of a 16-bit value.
-inline unsigned columnOf(WellBits m, int x) { return static_cast<unsigned>(m >> (x * 16)) & 0xFFFFu; }
+// Cheaper than a count when only "four or more" matters: clears the lowest set bit thrice.
+inline bool hasFourOrMore(WellBits m) {
+  m &= m - 1;
+  m &= m - 1;
+  m &= m - 1;
+  return m != 0;
+}
+
+// Rows 1..15 of column x as bits 1..15 of a 16-bit value: the mask's 16-bit word x on a
+// little-endian machine, read without a 128-bit shift by a variable amount.
+inline unsigned columnOf(WellBits m, int x) {
+  static_assert(std::endian::native == std::endian::little, "column x is the mask's 16-bit word x");
+  std::uint16_t column;
+  std::memcpy(&column, reinterpret_cast<const unsigned char*>(&m) + 2 * x, sizeof column);
+  return column;
+}
 
 enum class Rules { Game, Search };
 
@@ -76,12 +117,30 @@ struct Well {
   bool operator==(const Well&) const = default;
 };
 
+// The group a blob of colour index k put at `cell` would belong to, the cell itself included.
+inline WellBits groupWith(const Well& well, int k, WellBits cell) {
+  const WellBits sameColor = well.color[k] & GroupRows;
+  if ((neighbours(cell) & sameColor) == 0) return cell;
+  return flood(cell, sameColor | cell);
+}
+
 // Whether blobs of colour index k put at `cells` (at most two, in rows 1..12) make a group of
 // four or more with the well's blobs of that colour. Blobs touching none of them cannot.
 inline bool joinsGroupOfFour(const Well& well, int k, WellBits cells) {
   const WellBits sameColor = well.color[k] & GroupRows;
   if ((neighbours(cells) & sameColor) == 0) return false;
-  return popcount(flood(cells, sameColor | cells)) >= 4;
+  return hasFourOrMore(flood(cells, sameColor | cells));
+}
+
+// Whether a well that held no group of four before its `seeds` were placed or moved may hold one
+// now: some seed touches blobs of its colour that, with the seeds of that colour, make four.
+// Never false for a well where a chain starts; playChain can be skipped when it is.
+inline bool seedsMayFire(const Well& well, WellBits seeds) {
+  for (int k = 0; k < 4; ++k) {
+    const WellBits cells = seeds & well.color[k] & GroupRows;
+    if (cells != 0 && joinsGroupOfFour(well, k, cells)) return true;
+  }
+  return false;
 }
 
 // Cells with codes other than 0..4 and 6 have no place here: the game never makes them.
@@ -132,6 +191,22 @@ inline int riderRow(const Well& well, const Rider& rider) {
 // riders as without, so the chain scores the same, the riders sinking on top of their columns.
 bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders);
 
+// The record of the same chain with two riders that join no firing group on top of their
+// columns in every well: the chain a well with the riders on it goes through.
+void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, ChainRecord& withRiders);
+
+// What the test above found for single riders on one recorded chain, by column, level and
+// colour (0 not asked yet, 1 joins none, 2 joins one): the positions below a position put the
+// same riders on its trials' chains again and again.
+struct RiderVerdicts {
+  std::array<std::uint8_t, 6 * 2 * 4> verdict{};
+};
+
+// The same test, answered from `verdicts` for two riders of different colours, which cannot
+// join each other's groups, and worked out whole for two of one colour.
+bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders,
+                             RiderVerdicts& verdicts);
+
 // The game's trial placement; false, with the well unchanged, when a start cell is taken.
 // `touched` gets the placed and moved cells.
 bool placePair(Well& well, Move move, CellCode axis, CellCode child, WellBits& touched);
@@ -142,8 +217,55 @@ inline int stackHeight(WellBits occupied, int x) {
   return h < 14 ? h : 14;
 }
 
-// Sum over the groups of rows 1..12 of size x size (each blob adds the size of its group), for
-// a well where no group has four blobs or more, such as the end of a chain.
-int sumOfSquaredSmallGroups(const Well& well);
+using StackHeights = std::array<int, 7>;  // columns 1..6; element 0 unused
+
+inline StackHeights stackHeights(WellBits occupied) {
+  StackHeights h{};
+  for (int x = 1; x <= 6; ++x) h[x] = stackHeight(occupied, x);
+  return h;
+}
+
+// Where the game's trial placement puts a pair on a settled well (every blob of rows 1..14
+// stands on the one below it) of the given stack heights: the same cells placePair fills,
+// found without moving anything. False when a start cell is taken. `childCell` is 0 for a
+// child that an Up placement leaves in row 14.
+inline bool landPair(const StackHeights& h, Move move, WellBits& axisCell, WellBits& childCell) {
+  const int x = move.x;
+  if (h[x] > 12) return false;  // (x, 13) taken
+  switch (move.r) {
+    case Up:
+      axisCell = cellBit(x, h[x] + 1);
+      childCell = h[x] + 2 < 14 ? cellBit(x, h[x] + 2) : 0;
+      return true;
+    case Down:
+      if (h[x] > 11) return false;  // (x, 12) taken
+      childCell = cellBit(x, h[x] + 1);
+      axisCell = cellBit(x, h[x] + 2);
+      return true;
+    default: {
+      const int childX = x + childDx[move.r];
+      if (h[childX] > 12) return false;  // (childX, 13) taken
+      axisCell = cellBit(x, h[x] + 1);
+      childCell = cellBit(childX, h[childX] + 1);
+      return true;
+    }
+  }
+}
+
+// Whether a pair landed at these cells of a settled well that holds no group of four may start
+// a chain: only a group holding a placed blob can fire. Never false for a pair that fires; true
+// also when two blobs of one colour each touch groups that together, not apart, reach four.
+inline bool landedPairFires(const Well& well, CellCode axis, CellCode child, WellBits axisCell,
+                            WellBits childCell) {
+  axisCell &= GroupRows;
+  childCell &= GroupRows;
+  if (axis == child) return isColor(axis) && joinsGroupOfFour(well, axis - 1, axisCell | childCell);
+  return (isColor(axis) && joinsGroupOfFour(well, axis - 1, axisCell)) ||
+         (isColor(child) && joinsGroupOfFour(well, child - 1, childCell));
+}
+
+// Sum over the groups of one colour's blobs in rows 1..12 of size x size (each blob adds the size
+// of its group), for a well where no group has four blobs or more, such as the end of a chain.
+int sumOfSquaredSmallGroups(WellBits colorCells);
 
 }  // namespace bitwell

@@ -2,7 +2,6 @@
 
 #include "ai/ais.h"
 #include "ai/bit_well.h"
-#include "ai/entry_workers.h"
 #include "ai/max_fire_search.h"
 #include "ai/placement_path.h"
 
@@ -15,61 +14,86 @@ struct FireSearch {
   const NextSequence& next;
   int firstDepth;
   int maxDepth;
-  FireSearchRecord record;     // this search's own, for the subtree of one first placement
+  FireSearchRecord& record;
   std::vector<Move> path;      // placements from firstDepth on
-  std::vector<Move> bestPath;  // empty while this search has not improved its record
-  bool placed = false;         // whether the first placement could be made
+  std::vector<Move> bestPath;  // empty while the search has not improved the record
 };
 
-void searchWell(const Well& board, int depth, FireSearch& search);
+void searchWellBelow(const Well& board, int depth, FireSearch& search);
 
-// Entry i of the placement order on `board` at `depth`, and the search below it. `settled` says
-// the board holds no group of four and no floating blob, so that only the placed blobs and
-// what they moved can fire.
-void searchEntry(const Well& board, int depth, int i, bool settled, FireSearch& search) {
-  const CellCode axis = axisColorOf(search.next, depth);
-  const CellCode child = childColorOf(search.next, depth);
-  const Move entry = PlacementTable[i];
-  Well copy = board;
-  WellBits touched = 0;
-  if (!placePair(copy, entry, axis, child, touched)) return;
-  if (depth == search.firstDepth) search.placed = true;
-  if (depth == 0) search.record.currentFirstMove = entry;
-  search.path[depth - search.firstDepth] = entry;
+// Scores the chain of a placed pair and searches below the board it leaves.
+void judgeAndDescend(Well& copy, WellBits seeds, int depth, FireSearch& search) {
   // After a placement everything has fallen, so a group fires exactly when the chain has a step.
-  const ChainSummary chain = playChain(copy, settled ? touched : AllCells, Rules::Game);
+  const ChainSummary chain =
+      seeds == AllCells || seedsMayFire(copy, seeds) ? playChain(copy, seeds, Rules::Game) : ChainSummary{};
   if (chain.chainCount > 0 && chain.score > search.record.bestScore) {
     search.record.bestScore = chain.score;
     search.record.bestFirstMove = search.record.currentFirstMove;
     search.bestPath.assign(search.path.begin(), search.path.begin() + (depth - search.firstDepth + 1));
   }
   // A board that fills (3, 12), the cell marked with the cross, is not searched below.
-  if (!(copy.occupied() & cellBit(3, 12)) && depth < search.maxDepth) searchWell(copy, depth + 1, search);
+  if (!(copy.occupied() & cellBit(3, 12)) && depth < search.maxDepth)
+    searchWellBelow(copy, depth + 1, search);
 }
 
+void enterPlacement(int depth, Move entry, FireSearch& search) {
+  if (depth == 0) search.record.currentFirstMove = entry;
+  search.path[depth - search.firstDepth] = entry;
+}
+
+// Every placement on a settled board: it holds no group of four and no floating blob, so only
+// a group holding a placed blob can fire, and the blobs land on top of their columns.
 void searchWell(const Well& board, int depth, FireSearch& search) {
+  const CellCode axis = axisColorOf(search.next, depth);
+  const CellCode child = childColorOf(search.next, depth);
+  const StackHeights heights = stackHeights(board.occupied());
   const int entries = placementEntryCount(search.next, depth);
-  for (int i = 0; i < entries; ++i) searchEntry(board, depth, i, true, search);
+  for (int i = 0; i < entries; ++i) {
+    const Move entry = PlacementTable[i];
+    WellBits axisCell = 0;
+    WellBits childCell = 0;
+    if (!landPair(heights, entry, axisCell, childCell)) continue;
+    enterPlacement(depth, entry, search);
+    // On the last pair only a fire counts, and most placements set none off.
+    if (depth == search.maxDepth && !landedPairFires(board, axis, child, axisCell, childCell)) continue;
+    Well copy = board;
+    copy.color[axis - 1] |= axisCell;
+    copy.color[child - 1] |= childCell;
+    judgeAndDescend(copy, axisCell | childCell, depth, search);
+  }
 }
 
+// Every placement through the whole trial placement and a chain scanned everywhere: for the
+// given board, which may hold floating blobs or a group that already fires, and for pairs that
+// are not two colours.
+void searchAnyWell(const Well& board, int depth, FireSearch& search) {
+  const int entries = placementEntryCount(search.next, depth);
+  for (int i = 0; i < entries; ++i) {
+    const Move entry = PlacementTable[i];
+    Well copy = board;
+    WellBits touched = 0;
+    if (!placePair(copy, entry, axisColorOf(search.next, depth), childColorOf(search.next, depth), touched))
+      continue;
+    enterPlacement(depth, entry, search);
+    judgeAndDescend(copy, AllCells, depth, search);
+  }
+}
+
+void searchWellBelow(const Well& board, int depth, FireSearch& search) {
+  if (isColor(axisColorOf(search.next, depth)) && isColor(childColorOf(search.next, depth)))
+    searchWell(board, depth, search);
+  else
+    searchAnyWell(board, depth, search);
+}
 }  // namespace
 
 void SearchFires(const Board& board, const NextSequence& next, int depth, int maxDepth,
                  FireSearchRecord& record) {
   if (depth > maxDepth) return;
-  // The subtree of each first placement on one of two threads, each with a record of its own,
-  // merged in placement order: the first fire of the highest score still wins.
-  const Well root = wellFromBoard(board, 15);
-  const int entries = placementEntryCount(next, depth);
-  std::vector<FireSearch> perEntry;
-  for (int i = 0; i < entries; ++i) {
-    FireSearchRecord fresh;
-    fresh.currentFirstMove = record.currentFirstMove;
-    perEntry.push_back({next, depth, maxDepth, fresh, std::vector<Move>(maxDepth - depth + 1), {}});
-  }
-  forEachEntry(entries, [&](int, int i) { searchEntry(root, depth, i, false, perEntry[i]); });
-  const std::vector<Move>* bestPath = mergeInPlacementOrder(perEntry, record, &FireSearchRecord::bestScore);
-  if (bestPath) record.bestBoard = boardBeforeLastChain(board, next, depth, *bestPath);
+  FireSearch search{next, depth, maxDepth, record, std::vector<Move>(maxDepth - depth + 1), {}};
+  search.bestPath.reserve(search.path.size());
+  searchAnyWell(wellFromBoard(board, 15), depth, search);
+  if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
 }
 
 Move AiMaxFireAhead(Board board, NextSequence next) {

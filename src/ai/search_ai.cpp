@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ai/ais.h"
-#include "ai/entry_workers.h"
 #include "ai/search_ai_well.h"
 #include "board/console.h"
 
@@ -68,7 +67,10 @@ void searchDrop(const Well& grid, const std::array<int, 7>& heights, int depth, 
   const WellBits seeds = settled ? cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc) : AllCells;
   TrialChains* keep = depth < context.maxDepth ? &context.kept[depth] : nullptr;
   const std::optional<int> value =
-      evaluateSearchWell(next, seeds, SearchParent{gridTrials, placedBlobs(drop, a, c)}, keep);
+      evaluateSearchWell(next, seeds,
+                         SearchParent{gridTrials, placedBlobs(drop, a, c),
+                                      cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc)},
+                         keep);
   if (!value) return;
   sink(SearchCandidate{*value, pathStart.x, pathStart.r});
   if (depth < context.maxDepth) searchWell(next, depth + 1, pathStart, true, keep, context, sink);
@@ -128,19 +130,9 @@ Move AiSearch(Board board, NextSequence next) {
   const SearchPairs pairs = searchPairsFromSequence(next);
   SearchPrint(grid);
   for (const SearchPair& pair : pairs) consolePrintf("[%d,%d]\n", pair.axis, pair.child);
-  // The subtree of each first placement on one of two threads, merged in placement order.
-  const Well root = searchWellFromGrid(grid);
-  const std::array<int, 7> heights = heightsOf(root);
-  std::array<SearchContext, 2> contexts{SearchContext{pairs, 2, std::vector<TrialChains>(2)},
-                                        SearchContext{pairs, 2, std::vector<TrialChains>(2)}};
-  std::array<BestFive, 22> bestPerEntry{};
-  forEachEntry(entryCount(pairs, 0), [&](int worker, int i) {
-    searchDrop(root, heights, 0, i, NoMove, false, nullptr, contexts[worker], bestPerEntry[i]);
-  });
+  SearchContext context{pairs, 2, std::vector<TrialChains>(2)};
   BestFive best;
-  for (const BestFive& entryBest : bestPerEntry) {
-    for (const SearchCandidate& candidate : entryBest) best(candidate);
-  }
+  searchWell(searchWellFromGrid(grid), 0, NoMove, false, nullptr, context, best);
   for (const SearchCandidate& candidate : best)
     consolePrintf("%d,%d,%d\n", candidate.value, candidate.x, candidate.r);
   if (!best.empty()) result = {best.last().x, best.last().r};

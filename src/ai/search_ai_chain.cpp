@@ -14,7 +14,18 @@ constexpr WellBits LostCells = rowsMask(13, 13) | areaMask(2, 5, 11, 12);
 int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, const SearchParent* parent,
                         TrialChains* keep) {
   int potential = 0;
-  if (keep) keep->score.fill(-1);
+  if (keep) {
+    keep->score.fill(-1);
+    keep->riderVerdicts.fill({});
+  }
+  // The cells beside the placed blobs, by colour.
+  std::array<WellBits, 4> touchingPlaced{};
+  if (parent) {
+    for (int k = 0; k < 4; ++k) {
+      const WellBits placed = parent->placedCells & well.color[k];
+      if (placed != 0) touchingPlaced[k] = neighbours(placed);
+    }
+  }
   for (int x = 1; x <= 6; ++x) {
     const int y = heights[x] + 1;
     if (y > 12) continue;  // a blob in row 13 never counts
@@ -22,19 +33,28 @@ int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, con
     const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
     for (int k = 0; k < 4; ++k) {
       const int index = 4 * (x - 1) + k;
-      // Away from the placed blobs, a trial of a colour they do not have has the same group as
-      // above them: it fires there or nowhere.
+      // Away from the placed blobs, a trial whose group above touches no placed blob of its
+      // colour has the same group as above them: it fires there or nowhere.
       const bool sameGroupAbove =
-          parent && !besidePlaced && parent->placed[0].color != k + 1 && parent->placed[1].color != k + 1;
+          parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced[k]) == 0;
       if (sameGroupAbove) {
+        if (keep) keep->group[index] = parent->trials->group[index];
         if (parent->trials->score[index] < 0) continue;
+      } else if (keep) {
+        keep->group[index] = groupWith(well, k, trial);
+        if (!hasFourOrMore(keep->group[index])) continue;
       } else if (!joinsGroupOfFour(well, k, trial)) {
         continue;
       }
       int score = 0;
       if (parent && !besidePlaced && parent->trials->score[index] >= 0 &&
-          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed)) {
+          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed,
+                                  parent->trials->riderVerdicts[index])) {
         score = parent->trials->score[index];
+        if (keep) {
+          keep->score[index] = score;
+          addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
+        }
       } else {
         Well fired = well;
         fired.color[k] |= trial;
@@ -64,7 +84,8 @@ void writeSearchWell(const Well& well, SearchGrid& grid) {
 
 std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchParent& parent,
                                       TrialChains* keep) {
-  const ChainSummary chain = playChain(well, seeds, Rules::Search);
+  const ChainSummary chain =
+      seeds == AllCells || seedsMayFire(well, seeds) ? playChain(well, seeds, Rules::Search) : ChainSummary{};
   const int chainScore = chain.score;
   const WellBits occupied = well.occupied();
   if (occupied & LostCells) return std::nullopt;
@@ -77,8 +98,8 @@ std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchPa
   const auto [lowest, highest] = std::minmax_element(heights.begin() + 1, heights.end());
   const int shape = 10 - (*highest - *lowest);
   // A chain of its own moves more than the placed blobs: the parent's trials tell nothing then.
-  // A kept position computes its own trials, for the positions below it.
-  const bool reuse = parent.trials && chain.chainCount == 0 && !keep;
+  // A kept position keeps its trials for the positions below it, reused ones included.
+  const bool reuse = parent.trials && chain.chainCount == 0;
   int potential = bestSingleBlobChain(well, heights, reuse ? &parent : nullptr, keep);
   if (78 - filled < 20) potential /= 2;
   return std::max(potential, chainScore) + shape;

@@ -12,6 +12,8 @@ void writeSearchWell(const bitwell::Well& well, SearchGrid& grid);
 // chain score, -1 when the trial does not fire, and the wells the chain went through.
 struct TrialChains {
   std::array<int, 24> score{};
+  std::array<WellBits, 24> group{};                                // the trial blob's group
+  mutable std::array<bitwell::RiderVerdicts, 24> riderVerdicts{};  // asked by the positions below
   std::array<bitwell::ChainRecord, 24> chain;
 };
 
@@ -20,6 +22,7 @@ struct TrialChains {
 struct SearchParent {
   const TrialChains* trials = nullptr;
   std::array<bitwell::Rider, 2> placed{};
+  WellBits placedCells = 0;
 };
 
 // SearchEvaluate on a packed grid: `seeds` holds the cells that can start the first vanish

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ai/ais.h"
-#include "ai/entry_workers.h"
 #include "ai/placement_path.h"
 #include "ai/simple_ai_well.h"
 
@@ -16,11 +15,10 @@ struct SimpleSearch {
   const NextSequence& next;
   int firstDepth;
   int maxDepth;
-  SimpleSearchRecord record;     // this search's own, for the subtree of one first placement
-  std::vector<Move> path;        // placements from firstDepth on
-  std::vector<Move> bestPath;    // empty while this search has not improved its record
-  SimpleTrials* kept = nullptr;  // the trials of the board being searched below, per depth
-  bool placed = false;           // whether the first placement could be made
+  SimpleSearchRecord& record;
+  std::vector<Move> path;          // placements from firstDepth on
+  std::vector<Move> bestPath;      // empty while the search has not improved the record
+  std::vector<SimpleTrials> kept;  // the trials of the board being searched below, per depth
 };
 
 // The two blobs a placement puts on a settled board, the lower one of a standing pair first.
@@ -31,27 +29,25 @@ std::array<Rider, 2> placedBlobs(Move move, CellCode axis, CellCode child) {
   return {{{move.x, axis, false}, {childX, child, false}}};
 }
 
-void searchWell(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search);
+void searchWellBelow(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search);
 
-// Entry i of the placement order on `board` at `depth`, and the search below it. `settled` says
-// the board holds no group of four and no floating blob; `boardTrials` are the board's own
-// trials when they were kept.
-void searchEntry(const Well& board, int depth, int i, bool settled, const SimpleTrials* boardTrials,
-                 SimpleSearch& search) {
-  const CellCode axis = axisColorOf(search.next, depth);
-  const CellCode child = childColorOf(search.next, depth);
-  const Move entry = PlacementTable[i];
-  Well copy = board;
-  WellBits touched = 0;
-  if (!placePair(copy, entry, axis, child, touched)) return;
-  if (depth == search.firstDepth) search.placed = true;
+// Plays the chain of a placed pair out, judges the board it leaves and searches below it.
+// `seeds` are the placed cells when the board before the placement held no group of four and no
+// floating blob, so that only they can fire, and every cell otherwise; `boardTrials` are that
+// board's own trials when kept.
+void judgeAndDescend(Well& copy, WellBits seeds, Move entry, int depth, const SimpleTrials* boardTrials,
+                     SimpleSearch& search) {
   if (depth == 0) search.record.currentFirstMove = entry;
   search.path[depth - search.firstDepth] = entry;
-  const ChainSummary chain = playChain(copy, settled ? touched : AllCells, Rules::Game);
+  const ChainSummary chain =
+      seeds == AllCells || seedsMayFire(copy, seeds) ? playChain(copy, seeds, Rules::Game) : ChainSummary{};
   // A board that keeps (3, 12), the cell marked with the cross, filled is neither judged nor searched.
   if (copy.occupied() & cellBit(3, 12)) return;
   // Without a chain the board is the board above plus the two placed blobs on top.
-  const SimpleParent parent{chain.chainCount == 0 ? boardTrials : nullptr, placedBlobs(entry, axis, child)};
+  const CellCode axis = axisColorOf(search.next, depth);
+  const CellCode child = childColorOf(search.next, depth);
+  const SimpleParent parent{chain.chainCount == 0 ? boardTrials : nullptr, placedBlobs(entry, axis, child),
+                            seeds};
   SimpleTrials* keep = depth < search.maxDepth ? &search.kept[depth - search.firstDepth] : nullptr;
   const int value = evaluateSimpleWell(copy, true, parent, keep);
   if (value > search.record.bestValue) {
@@ -59,37 +55,63 @@ void searchEntry(const Well& board, int depth, int i, bool settled, const Simple
     search.record.bestFirstMove = search.record.currentFirstMove;
     search.bestPath.assign(search.path.begin(), search.path.begin() + (depth - search.firstDepth + 1));
   }
-  if (depth < search.maxDepth) searchWell(copy, depth + 1, keep, search);
+  if (depth < search.maxDepth) searchWellBelow(copy, depth + 1, keep, search);
 }
 
+// Every placement on a settled board, whose blobs land on top of their columns.
 void searchWell(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search) {
+  const CellCode axis = axisColorOf(search.next, depth);
+  const CellCode child = childColorOf(search.next, depth);
+  const StackHeights heights = stackHeights(board.occupied());
   const int entries = placementEntryCount(search.next, depth);
-  for (int i = 0; i < entries; ++i) searchEntry(board, depth, i, true, boardTrials, search);
+  for (int i = 0; i < entries; ++i) {
+    const Move entry = PlacementTable[i];
+    WellBits axisCell = 0;
+    WellBits childCell = 0;
+    if (!landPair(heights, entry, axisCell, childCell)) continue;
+    Well copy = board;
+    copy.color[axis - 1] |= axisCell;
+    copy.color[child - 1] |= childCell;
+    judgeAndDescend(copy, axisCell | childCell, entry, depth, boardTrials, search);
+  }
 }
 
+// Every placement through the whole trial placement and a chain scanned everywhere: for the
+// given board, which may hold floating blobs or a group that already fires, and for pairs that
+// are not two colours.
+void searchAnyWell(const Well& board, int depth, SimpleSearch& search) {
+  const int entries = placementEntryCount(search.next, depth);
+  for (int i = 0; i < entries; ++i) {
+    const Move entry = PlacementTable[i];
+    Well copy = board;
+    WellBits touched = 0;
+    if (!placePair(copy, entry, axisColorOf(search.next, depth), childColorOf(search.next, depth), touched))
+      continue;
+    judgeAndDescend(copy, AllCells, entry, depth, nullptr, search);
+  }
+}
+
+void searchWellBelow(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search) {
+  if (isColor(axisColorOf(search.next, depth)) && isColor(childColorOf(search.next, depth)))
+    searchWell(board, depth, boardTrials, search);
+  else
+    searchAnyWell(board, depth, search);
+}
 }  // namespace
 
 void SearchSimple(const Board& board, const NextSequence& next, int depth, int maxDepth,
                   SimpleSearchRecord& record) {
   if (depth > maxDepth) return;
-  // The subtree of each first placement on one of two threads, each with a record of its own,
-  // merged in placement order: the first board of the highest value still wins.
-  const Well root = wellFromBoard(board, 15);
-  const int entries = placementEntryCount(next, depth);
-  std::array<std::vector<SimpleTrials>, 2> kept{std::vector<SimpleTrials>(maxDepth - depth),
-                                                std::vector<SimpleTrials>(maxDepth - depth)};
-  std::vector<SimpleSearch> perEntry;
-  for (int i = 0; i < entries; ++i) {
-    SimpleSearchRecord fresh;
-    fresh.currentFirstMove = record.currentFirstMove;
-    perEntry.push_back({next, depth, maxDepth, fresh, std::vector<Move>(maxDepth - depth + 1), {}});
-  }
-  forEachEntry(entries, [&](int worker, int i) {
-    perEntry[i].kept = kept[worker].data();
-    searchEntry(root, depth, i, false, nullptr, perEntry[i]);
-  });
-  const std::vector<Move>* bestPath = mergeInPlacementOrder(perEntry, record, &SimpleSearchRecord::bestValue);
-  if (bestPath) record.bestBoard = boardBeforeLastChain(board, next, depth, *bestPath);
+  SimpleSearch search{next,
+                      depth,
+                      maxDepth,
+                      record,
+                      std::vector<Move>(maxDepth - depth + 1),
+                      {},
+                      std::vector<SimpleTrials>(maxDepth - depth)};
+  search.bestPath.reserve(search.path.size());
+  searchAnyWell(wellFromBoard(board, 15), depth, search);
+  if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
 }
 
 Move AiSimple(Board board, NextSequence next) {

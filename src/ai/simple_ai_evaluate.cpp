@@ -15,52 +15,90 @@ int chainPart(const ChainSummary& chain) {
   return value;
 }
 
-// The residue of a chain's last well: each colour blob left in rows 1..12 adds the size of its
-// group. A chain ends on a pass that erases nothing, so no group of four is left. (It could
-// also end after 20 steps, but those would erase 80 of the at most 82 blobs a trial board holds.)
-int residue(const Well& end) { return sumOfSquaredSmallGroups(end); }
+// The residue of a chain's last well, colour by colour: each colour blob left in rows 1..12
+// adds the size of its group. A chain ends on a pass that erases nothing, so no group of four is
+// left. (It could also end after 20 steps, but those would erase 80 of the at most 82 blobs a
+// trial board holds.)
+ResidueByColor residueByColor(const Well& end) {
+  ResidueByColor byColor{};
+  for (int k = 0; k < 4; ++k) byColor[k] = sumOfSquaredSmallGroups(end.color[k]);
+  return byColor;
+}
 
-// The parent's last well of the trial's chain with the placed blobs on top.
-Well withPlaced(const ChainRecord& record, const std::array<Rider, 2>& placed) {
+int total(const ResidueByColor& byColor) { return byColor[0] + byColor[1] + byColor[2] + byColor[3]; }
+
+// The residue of the parent's last well of the trial's chain with the placed blobs on top: only
+// the colours of the placed blobs differ from the parent's.
+ResidueByColor residueWithPlaced(const ChainRecord& record, const ResidueByColor& parentResidue,
+                                 const std::array<Rider, 2>& placed) {
   const Well& last = record.well[record.wells - 1];
-  Well end = last;
-  for (const Rider& rider : placed)
-    end.color[rider.color - 1] |= cellBit(rider.column, riderRow(last, rider));
-  return end;
+  std::array<WellBits, 4> added{};
+  for (const Rider& rider : placed) added[rider.color - 1] |= cellBit(rider.column, riderRow(last, rider));
+  ResidueByColor byColor = parentResidue;
+  for (int k = 0; k < 4; ++k) {
+    if (added[k] != 0) byColor[k] = sumOfSquaredSmallGroups(last.color[k] | added[k]);
+  }
+  return byColor;
 }
 
 // The best chain value a single blob of any colour on top of any column up to row 12 sets off.
 int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, bool settled,
                         const SimpleParent* parent, SimpleTrials* keep) {
   int potential = 0;
-  if (keep) keep->chainPart.fill(-1);
+  if (keep) {
+    keep->chainPart.fill(-1);
+    keep->riderVerdicts.fill({});
+  }
+  // The cells beside the placed blobs, by colour.
+  std::array<WellBits, 4> touchingPlaced{};
+  if (parent) {
+    for (int k = 0; k < 4; ++k) {
+      const WellBits placed = parent->placedCells & well.color[k];
+      if (placed != 0) touchingPlaced[k] = neighbours(placed);
+    }
+  }
   for (int x = 1; x <= 6; ++x) {
     if (heights[x] > 11) continue;
     const WellBits trial = cellBit(x, heights[x] + 1);
     const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
     for (int k = 0; k < 4; ++k) {
       const int index = 4 * (x - 1) + k;
-      // Away from the placed blobs, a trial of a colour they do not have has the same group as
-      // above them: it fires there or nowhere.
+      // Away from the placed blobs, a trial whose group above touches no placed blob of its
+      // colour has the same group as above them: it fires there or nowhere.
       const bool sameGroupAbove =
-          parent && !besidePlaced && parent->placed[0].color != k + 1 && parent->placed[1].color != k + 1;
+          parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced[k]) == 0;
       if (sameGroupAbove) {
+        if (keep) keep->group[index] = parent->trials->group[index];
         if (parent->trials->chainPart[index] < 0) continue;
+      } else if (keep) {
+        keep->group[index] = groupWith(well, k, trial);
+        if (!hasFourOrMore(keep->group[index])) continue;
       } else if (!joinsGroupOfFour(well, k, trial)) {
         continue;
       }
       int value = 0;
       if (parent && !besidePlaced && parent->trials->chainPart[index] >= 0 &&
-          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed)) {
-        value = parent->trials->chainPart[index] +
-                residue(withPlaced(parent->trials->chain[index], parent->placed));
+          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed,
+                                  parent->trials->riderVerdicts[index])) {
+        const ResidueByColor residue =
+            residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
+        value = parent->trials->chainPart[index] + total(residue);
+        if (keep) {
+          keep->chainPart[index] = parent->trials->chainPart[index];
+          keep->residue[index] = residue;
+          addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
+        }
       } else {
         Well scratch = well;
         scratch.color[k] |= trial;
         const ChainSummary chain =
             playChain(scratch, settled ? trial : AllCells, Rules::Game, keep ? &keep->chain[index] : nullptr);
-        if (keep) keep->chainPart[index] = chainPart(chain);
-        value = chainPart(chain) + residue(scratch);
+        const ResidueByColor residue = residueByColor(scratch);
+        if (keep) {
+          keep->chainPart[index] = chainPart(chain);
+          keep->residue[index] = residue;
+        }
+        value = chainPart(chain) + total(residue);
       }
       potential = std::max(potential, value);
     }
@@ -82,8 +120,8 @@ int evaluateSimpleWell(const Well& well, bool settled, const SimpleParent& paren
   const WellBits occupied = well.occupied();
   std::array<int, 7> heights{};
   for (int x = 1; x <= 6; ++x) heights[x] = stackHeight(occupied, x);
-  // A kept board computes its own trials, for the boards below it.
-  const SimpleParent* reused = parent.trials && !keep ? &parent : nullptr;
+  // A kept board keeps its trials for the boards below it, reused ones included.
+  const SimpleParent* reused = parent.trials ? &parent : nullptr;
   return valleyShape(heights) + bestSingleBlobValue(well, heights, settled, reused, keep);
 }
 

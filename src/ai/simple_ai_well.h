@@ -2,11 +2,17 @@
 // EvaluateSimple on a packed well.
 #include "ai/bit_well.h"
 
+using ResidueByColor = std::array<int, 4>;
+
 // The single-blob trials of one board (column x, colour index k at 4 * (x - 1) + k): the
 // chain part of the value (100 per step plus the weighted erased blobs), -1 when the trial
-// does not fire, and the wells the chain went through.
+// does not fire, the residue of its last well by colour, and the wells the chain went through.
+
 struct SimpleTrials {
   std::array<int, 24> chainPart{};
+  std::array<WellBits, 24> group{};                                // the trial blob's group
+  std::array<ResidueByColor, 24> residue{};                        // of the chain's last well
+  mutable std::array<bitwell::RiderVerdicts, 24> riderVerdicts{};  // asked by the boards below
   std::array<bitwell::ChainRecord, 24> chain;
 };
 
@@ -15,6 +21,7 @@ struct SimpleTrials {
 struct SimpleParent {
   const SimpleTrials* trials = nullptr;
   std::array<bitwell::Rider, 2> placed{};
+  WellBits placedCells = 0;
 };
 
 // `settled` says the well holds no group of four and no floating blob (every board the search

@@ -30,6 +30,8 @@ constexpr int DecisionGames = 4 * Scale / 10 + 1;
 constexpr int DecisionOddPositions = 3 * Scale;
 constexpr int ShallowGames = 6 * Scale;
 constexpr int ShallowOddPositions = 100 * Scale;
+constexpr int DecisionStressPerKind = 1 + Scale / 10;
+constexpr int ShallowStressPerKind = 2 * Scale;
 
 // What an AI printed and returned.
 struct Decision {
@@ -63,10 +65,12 @@ std::string describe(const reference::Position& p) {
   return s;
 }
 
-std::vector<reference::Position> positions(int games, int odd) {
+std::vector<reference::Position> positions(int games, int odd, int stressPerKind) {
   std::vector<reference::Position> all = reference::gamePositions(7, games, 60, 3);
   const std::vector<reference::Position> more = reference::oddPositions(11, odd);
   all.insert(all.end(), more.begin(), more.end());
+  const std::vector<reference::Position> stress = reference::stressPositions(stressPerKind);
+  all.insert(all.end(), stress.begin(), stress.end());
   return all;
 }
 
@@ -86,7 +90,7 @@ const NamedAi SearchingAis[] = {
 }  // namespace
 
 TEST(Equivalence, EveryAiPrintsAndAnswersLikeItsReference) {
-  for (const reference::Position& p : positions(DecisionGames, DecisionOddPositions)) {
+  for (const reference::Position& p : positions(DecisionGames, DecisionOddPositions, DecisionStressPerKind)) {
     for (const NamedAi& ai : SearchingAis) {
       const Decision shipped = decide(ai.shipped, p);
       const Decision expected = decide(ai.reference, p);
@@ -99,7 +103,7 @@ TEST(Equivalence, EveryAiPrintsAndAnswersLikeItsReference) {
 // One pair shallower the searches are twenty times cheaper, so many more positions fit; the
 // search AI's whole candidate list is compared, not only the five it prints.
 TEST(Equivalence, SearchesOnePairDeepFindTheSameOnManyPositions) {
-  for (const reference::Position& p : positions(ShallowGames, ShallowOddPositions)) {
+  for (const reference::Position& p : positions(ShallowGames, ShallowOddPositions, ShallowStressPerKind)) {
     std::vector<SearchCandidate> candidates;
     SearchNode(searchGridFromBoard(p.board), searchPairsFromSequence(p.next), 0, 1, NoMove, candidates);
     const std::vector<SearchCandidate> expected = reference::searchCandidates(p.board, p.next, 1);

@@ -141,7 +141,131 @@ void makePairsEqual(Position& p, Engine& engine) {
     if (pick(engine, 0, 2) > 0) p.next[2 * k + 1] = p.next[2 * k];
   }
 }
+// Stress boards draw from the engine's raw output only: distributions differ between
+// standard libraries, the engine does not.
+int draw(Engine& engine, int lo, int hi) {
+  return lo + static_cast<int>(engine() % static_cast<std::uint32_t>(hi - lo + 1));
+}
+
+NextSequence drawnSequence(Engine& engine, bool equalPairs) {
+  NextSequence s;
+  for (int k = 0; k < 128; ++k) {
+    s[2 * k] = draw(engine, Red, Green);
+    s[2 * k + 1] = equalPairs ? s[2 * k] : draw(engine, Red, Green);
+  }
+  return s;
+}
+
+int groupSizeWith(Board& b, int x, int y, CellCode c) {
+  b.at(x, y) = c;
+  VisitedMap visited{};
+  const int n = countGroup(b, x, y, c, visited);
+  b.at(x, y) = Empty;
+  return n;
+}
+
+// Colour blobs (and now and then garbage) stacked to the given heights, row by row, so that
+// no group of four forms: each blob takes the colour that makes the largest group below four,
+// which leaves many groups of three of every colour.
+Board quietStacks(Engine& engine, const std::array<int, 7>& heights, int garbagePercent) {
+  Board b;
+  initBoard(b);
+  for (int y = 1; y <= 12; ++y) {
+    for (int x = 1; x <= 6; ++x) {
+      if (y > heights[x]) continue;
+      if (draw(engine, 1, 100) <= garbagePercent) {
+        b.at(x, y) = Garbage;
+        continue;
+      }
+      CellCode best = Empty;
+      int bestSize = 0;
+      const int first = draw(engine, 0, 3);
+      for (int i = 0; i < 4; ++i) {
+        const CellCode c = Red + (first + i) % 4;
+        const int n = groupSizeWith(b, x, y, c);
+        if (n < 4 && n > bestSize) best = c, bestSize = n;
+      }
+      b.at(x, y) = best;
+    }
+  }
+  return b;
+}
+
+std::array<int, 7> drawnHeights(Engine& engine, int lo, int hi) {
+  std::array<int, 7> h{};
+  for (int x = 1; x <= 6; ++x) h[x] = draw(engine, lo, hi);
+  return h;
+}
+
+// The longest chain one blob on top of a column sets off.
+int longestTrialChain(const Board& b) {
+  int longest = 0;
+  for (int x = 1; x <= 6; ++x) {
+    const int y = stackOf(b, x) + 1;
+    if (y > 12) continue;
+    for (CellCode c = Red; c <= Green; ++c) {
+      Board t = b;
+      t.at(x, y) = c;
+      ChainResult chain;
+      resolveChain(t, chain);
+      longest = std::max(longest, chain.chainCount);
+    }
+  }
+  return longest;
+}
+
+// Of a few quiet boards, the one where a single blob sets off the longest chain.
+Board waitingChain(Engine& engine, int lo, int hi, int garbagePercent) {
+  Board best;
+  int longest = -1;
+  for (int tries = 0; tries < 40; ++tries) {
+    const Board b = quietStacks(engine, drawnHeights(engine, lo, hi), garbagePercent);
+    const int n = longestTrialChain(b);
+    if (n > longest) best = b, longest = n;
+  }
+  return best;
+}
+
+void garbageOnTop(Board& b, Engine& engine) {
+  for (int x = 1; x <= 6; ++x) {
+    const int rows = draw(engine, 1, 3);
+    for (int y = stackOf(b, x) + 1, n = 0; y <= 12 && n < rows; ++y, ++n) b.at(x, y) = Garbage;
+  }
+}
+
+// A quiet well full to row 12 but for the top cells of one or two columns, (3, 12) among them
+// now and then.
+Board onePairFromFull(Engine& engine) {
+  Board b = quietStacks(engine, {0, 12, 12, 12, 12, 12, 12}, 5);
+  const int x1 = draw(engine, 1, 6);
+  const int x2 = draw(engine, 1, 6);
+  b.at(x1, 12) = Empty;
+  if (x2 == x1)
+    b.at(x1, 11) = Empty;
+  else
+    b.at(x2, 12) = Empty;
+  return b;
+}
 }  // namespace
+
+std::vector<Position> stressPositions(int perKind) {
+  Engine engine(20261213);
+  std::vector<Position> positions;
+  for (int i = 0; i < perKind; ++i) {
+    positions.push_back(
+        {"tall stacks", quietStacks(engine, drawnHeights(engine, 10, 12), 0), drawnSequence(engine, false)});
+    positions.push_back({"groups of three", quietStacks(engine, drawnHeights(engine, 4, 9), 0),
+                         drawnSequence(engine, false)});
+    Board covered = waitingChain(engine, 4, 8, 0);
+    garbageOnTop(covered, engine);
+    positions.push_back({"garbage above a chain", covered, drawnSequence(engine, false)});
+    positions.push_back({"one pair from full", onePairFromFull(engine), drawnSequence(engine, false)});
+    positions.push_back({"equal pairs on threes", quietStacks(engine, drawnHeights(engine, 3, 10), 3),
+                         drawnSequence(engine, true)});
+    positions.push_back({"waiting chain", waitingChain(engine, 5, 11, 0), drawnSequence(engine, false)});
+  }
+  return positions;
+}
 
 std::vector<Position> gamePositions(unsigned seed, int games, int moves, int stride) {
   std::vector<Position> positions;

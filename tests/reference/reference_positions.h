@@ -23,4 +23,11 @@ std::vector<Position> gamePositions(unsigned seed, int games, int moves, int str
 
 // `count` positions cycling through the odd kinds, built on top of game positions.
 std::vector<Position> oddPositions(unsigned seed, int count);
+
+// Boards that make the searches work hardest, `perKind` of each kind: tall stacks in every
+// column, many groups of three of every colour, garbage above waiting chains, wells one pair
+// from full, pairs of equal colours, long chains waiting for one blob. Built from the raw
+// output of a fixed-seed engine alone, so the set is the same with any standard library;
+// kinds are only ever added at the end, so that figures stay comparable between versions.
+std::vector<Position> stressPositions(int perKind);
 }  // namespace reference
