@@ -1,6 +1,6 @@
 #include "game/game_state.h"
 
-#include "ai/registry.h"
+#include "game/ai_names.h"
 #include "game/turn.h"
 
 GameState::GameState() {

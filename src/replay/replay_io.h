@@ -12,6 +12,3 @@ bool saveReplay(const GameState& g);
 // Returns false, leaving `g` exactly as it was, when the file cannot be read or is not a
 // valid replay (the reason is printed on the console).
 bool loadReplay(GameState& g, const std::string& path);
-
-// Loads the most recently dropped file, if any, and forgets the other dropped files.
-void pollDroppedFile(GameState& g);

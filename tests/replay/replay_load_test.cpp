@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "board/chain.h"
+#include "frontend/dropped_file.h"
 #include "game/history.h"
 #include "kit/kit.h"
 #include "replay/replay_format.h"

@@ -1,6 +1,6 @@
-#include <iterator>
+#include "game/ai_names.h"
 
-#include "ai/registry.h"
+#include <iterator>
 
 namespace {
 // Indexed by AI number; the functions of the same numbers are in dispatch.cpp.

@@ -1,4 +1,5 @@
-// pollDroppedFile: one replay load per drop on the window.
+#include "frontend/dropped_file.h"
+
 #include "kit/kit.h"
 #include "replay/replay_io.h"
 

@@ -1,0 +1,6 @@
+#pragma once
+// Files dropped on the window: the most recent one is loaded as a replay.
+#include "game/game_state.h"
+
+// Loads the most recently dropped file, if any, and forgets the other dropped files.
+void pollDroppedFile(GameState& g);
