@@ -31,12 +31,18 @@ int characterCount(std::string_view text) {
 }
 
 // The offending text for a message, cut short so that a huge line gives a readable one.
+// Built by appending: GCC 12 at -O3 sees a false overlap in "'" + std::string(...).
 std::string quoted(std::string_view text) {
   constexpr std::size_t Limit = 24;
-  if (text.size() <= Limit) return "'" + std::string(text) + "'";
-  std::size_t cut = Limit;
-  while (cut > 0 && isContinuationByte(text[cut])) --cut;
-  return "'" + std::string(text.substr(0, cut)) + "...'";
+  std::string out = "'";
+  if (text.size() <= Limit) {
+    out.append(text);
+  } else {
+    std::size_t cut = Limit;
+    while (cut > 0 && isContinuationByte(text[cut])) --cut;
+    out.append(text.substr(0, cut)).append("...");
+  }
+  return out.append("'");
 }
 
 std::string at(int lineNumber) { return "line " + std::to_string(lineNumber) + ": "; }

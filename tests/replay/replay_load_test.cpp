@@ -139,8 +139,8 @@ TEST_F(ReplayTest, StaleSlotsPastTheCountChangeNothingRebuilt) {
   // that no pair can stand at.
   undoMove(a), redoMove(a);
   undoMove(b), redoMove(b);
-  EXPECT_EQ(Move(a.pairX, a.pairRotation), Move(SpawnColumn, Up));
-  EXPECT_EQ(Move(b.pairX, b.pairRotation), Move(5, Right));
+  EXPECT_EQ((Move{a.pairX, a.pairRotation}), (Move{SpawnColumn, Up}));
+  EXPECT_EQ((Move{b.pairX, b.pairRotation}), (Move{5, Right}));
 
   b.pairX = a.pairX, b.pairRotation = a.pairRotation;
   updatePreview(b);
