@@ -4,6 +4,7 @@
 #include "kit/context.h"
 #include "kit/font_lookup.h"
 #include "kit/kit.h"
+#include "kit/scaling.h"
 
 namespace kit {
 namespace {
@@ -69,8 +70,8 @@ bool onRealDisplay() {
 
 }  // namespace
 
-int startWindow(const char* title) {
-  if (detail::started()) return -1;
+int startWindow(const char* title, int scale) {
+  if (detail::started() || scale < 1) return -1;
   auto& c = context();
   if (!openDrawing()) {
     closeDrawing();
@@ -90,8 +91,9 @@ int startWindow(const char* title) {
   // Nothing in the loop waits for focus, so the window keeps running while inactive; this
   // also keeps SDL from minimising it when focus moves elsewhere.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  c.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                              ScreenHeight, SDL_WINDOW_SHOWN);
+  c.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
+                              ScreenHeight * scale, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (c.window) SDL_SetWindowMinimumSize(c.window, ScreenWidth, ScreenHeight);
   if (!c.window || !SDL_GetWindowSurface(c.window)) {
     std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
     if (c.window) SDL_DestroyWindow(c.window);
@@ -176,7 +178,7 @@ void present() {
   if (c.backend != Backend::Window) return;
   SDL_Surface* shown = SDL_GetWindowSurface(c.window);
   if (!shown) return;
-  SDL_BlitSurface(c.backBuffer, nullptr, shown, nullptr);
+  detail::showScaled(c.backBuffer, shown);
   SDL_UpdateWindowSurface(c.window);
 }
 

@@ -31,6 +31,8 @@ struct Context {
   int scriptedMouseX = 0;
   int scriptedMouseY = 0;
   int scriptedButtons = 0;
+  int scriptedWindowWidth = 640;
+  int scriptedWindowHeight = 480;
   std::int32_t clockMs = 0;
 };
 
