@@ -1,6 +1,8 @@
 // The scene of docs/screenshot.png, the README's picture of the window, drawn by the
 // offscreen back end into $TOKOKUPURO_SCREENSHOT_OUT (a temp file when unset).
 // scripts/screenshot compares it with the committed picture, or writes that anew.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,7 +42,9 @@ TEST_F(ScreenshotTest, DrawsTheReadmeScene) {
   paceFrame(meter);
 
   const char* out = std::getenv("TOKOKUPURO_SCREENSHOT_OUT");
-  const fs::path path = out ? fs::path(out) : fs::temp_directory_path() / "tokokupuro-screenshot.png";
+  const fs::path path =
+      out ? fs::path(out)
+          : fs::temp_directory_path() / ("tokokupuro-screenshot-" + std::to_string(getpid()) + ".png");
   ASSERT_EQ(kit::saveScreenshot(path.string()), 0);
   EXPECT_GT(fs::file_size(path), std::uintmax_t{kit::ScreenWidth} * kit::ScreenHeight * 3);
   if (!out) fs::remove(path);
