@@ -1,29 +1,35 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps bench clean
+.PHONY: run test build deps bench screenshot clean
 
 JOBS ?= $(shell nproc)
+# Arguments for the program, e.g. make run ARGS="--scale 2".
+ARGS ?=
 
 deps:
 	@scripts/install-deps
+
+# Only what the window needs: the library and the program.
+run: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target tokokupuro
+	./build/default/tokokupuro $(ARGS)
 
 build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-run: build
-	./build/default/tokokupuro
-
+# Everything, in every preset: see scripts/run-tests. Its last line sums up all stages.
 test: deps
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
-	ctest --preset default -j $(JOBS)
-	cmake --preset asan-ubsan
-	cmake --build --preset asan-ubsan -j $(JOBS)
-	ctest --preset asan-ubsan -j $(JOBS)
-	@if [ -x scripts/run-fuzz ]; then scripts/run-fuzz; fi
+	@JOBS=$(JOBS) scripts/run-tests
 
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Redraws docs/screenshot.png, the README's picture of the window, with the offscreen back end.
+screenshot: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target screen_tests
+	scripts/screenshot update build/default/tests/screen_tests
 
 clean:
 	rm -rf build

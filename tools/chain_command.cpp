@@ -11,7 +11,10 @@ namespace cli {
 namespace {
 std::string joined(const std::vector<std::int32_t>& sizes) {
   std::string text;
-  for (std::int32_t size : sizes) text += (text.empty() ? "" : " ") + std::to_string(size);
+  for (std::int32_t size : sizes) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(size);
+  }
   return text;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ai/external_ai.h"
 #include "ai/external_ai_file.h"
 #include "board/console.h"
+#include "game/ai_names.h"
 
 namespace {
 struct Externals {
@@ -67,6 +68,11 @@ std::vector<std::string> aiNameList() {
   for (const ExternalAiSpec& spec : externals().specs) names.push_back(spec.name);
   return names;
 }
+
+namespace {
+// Every game reset asks the game layer for the selector's names; these are the registry's.
+[[maybe_unused]] const bool namesHandedToTheGame = (setAiNameSource(&aiNameList), true);
+}  // namespace
 
 int findAiByName(std::string_view name) {
   const int count = aiCount();

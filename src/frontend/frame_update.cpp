@@ -1,12 +1,12 @@
 #include "frontend/frame_update.h"
 
+#include "frontend/commands.h"
+#include "frontend/dropped_file.h"
 #include "frontend/mouse.h"
 #include "frontend/position_commands.h"
-#include "game/commands.h"
 #include "game/game_state.h"
 #include "game/input_state.h"
 #include "game/turn.h"
-#include "replay/replay_io.h"
 
 namespace {
 

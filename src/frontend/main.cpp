@@ -3,10 +3,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "frontend/draw.h"
 #include "frontend/frame_update.h"
 #include "frontend/main_loop.h"
+#include "frontend/program_options.h"
 #include "game/game_state.h"
 #include "kit/kit.h"
 
@@ -19,8 +21,15 @@ void fillClosedStandardStreams() {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   fillClosedStandardStreams();
+  ProgramOptions options;
+  std::string error;
+  if (!parseProgramOptions({argv + 1, argv + argc}, options, error)) {
+    std::fprintf(stderr, "%s\n%s\n", error.c_str(), programUsage().c_str());
+    return 2;
+  }
+
   // The console is the terminal the program was started from. Standard output stays there,
   // line-buffered, so every line shows as soon as it ends, also when piped to a file.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -28,9 +37,9 @@ int main() {
   // then fail quietly and the window keeps running.
   std::signal(SIGPIPE, SIG_IGN);
 
-  // The window: 640 x 480, the title, windowed, running while inactive. The kit prints why
-  // on standard error when it cannot start (no display, no font).
-  if (kit::startWindow(WindowTitle) != 0) return -1;
+  // The window: 640 x 480 times the scale, the title, windowed, running while inactive. The
+  // kit prints why on standard error when it cannot start (no display, no font).
+  if (kit::startWindow(WindowTitle, options.scale) != 0) return -1;
   if (kit::selectBackBuffer() != 0) {
     kit::shutdown();
     return -1;

@@ -1,6 +1,6 @@
 #include "game/game_state.h"
 
-#include "ai/registry.h"
+#include "game/ai_names.h"
 #include "game/turn.h"
 
 GameState::GameState() {
@@ -52,7 +52,7 @@ void startGame(GameState& g, const Board& board, const NextSequence& sequence) {
   g.chainCount = 0;
   g.chainScore = 0;
   g.totalScore = 0;
-  g.aiNameList = aiNameList();
+  g.aiNameList = currentAiNames();
   resetHistory(g);
   g.historyBoard[0] = board;
   updatePreview(g);

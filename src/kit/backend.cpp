@@ -5,6 +5,7 @@
 #include "kit/context.h"
 #include "kit/font_lookup.h"
 #include "kit/kit.h"
+#include "kit/scaling.h"
 
 namespace kit {
 namespace {
@@ -98,8 +99,8 @@ void reportNoDisplay(bool videoStarted) {
 
 }  // namespace
 
-int startWindow(const char* title) {
-  if (detail::started()) return -1;
+int startWindow(const char* title, int scale) {
+  if (detail::started() || scale < 1) return -1;
   auto& c = context();
   if (!openDrawing()) {
     closeDrawing();
@@ -121,8 +122,9 @@ int startWindow(const char* title) {
   // loads OpenGL (and, on a display without a GPU, a whole software GL stack) only to see
   // whether a texture could carry that copy, and unloads it again with memory still held.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  c.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                              ScreenHeight, SDL_WINDOW_SHOWN);
+  c.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
+                              ScreenHeight * scale, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (c.window) SDL_SetWindowMinimumSize(c.window, ScreenWidth, ScreenHeight);
   if (!c.window || !SDL_GetWindowSurface(c.window)) {
     std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
     if (c.window) SDL_DestroyWindow(c.window);
@@ -210,7 +212,7 @@ void present() {
   if (c.backend != Backend::Window) return;
   SDL_Surface* shown = SDL_GetWindowSurface(c.window);
   if (!shown) return;
-  SDL_BlitSurface(c.backBuffer, nullptr, shown, nullptr);
+  detail::showScaled(c.backBuffer, shown);
   SDL_UpdateWindowSurface(c.window);
 }
 

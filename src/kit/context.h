@@ -17,7 +17,7 @@ enum class Backend { None, Window, Offscreen };
 struct Context {
   Backend backend = Backend::None;
   SDL_Window* window = nullptr;
-  // Both back ends draw into this 640 x 480 surface; the window shows a copy of it.
+  // Both back ends draw into this 640 x 480 surface; the window shows it scaled to its size.
   SDL_Surface* backBuffer = nullptr;
   SDL_Renderer* renderer = nullptr;
   TTF_Font* font = nullptr;
@@ -34,6 +34,9 @@ struct Context {
   int scriptedButtons = 0;
   // Wheel notches since the program last took them: positive away from the user.
   int wheelSteps = 0;
+  // The size of the window the scripted mouse moves in, which the picture is scaled to.
+  int scriptedWindowWidth = 640;
+  int scriptedWindowHeight = 480;
   std::int32_t clockMs = 0;
   std::optional<std::string> clipboard;
 };

@@ -2,6 +2,7 @@
 // scripted values for the offscreen back end.
 #include "kit/context.h"
 #include "kit/kit.h"
+#include "kit/scaling.h"
 
 namespace kit {
 
@@ -27,12 +28,17 @@ int mousePosition(int& x, int& y) {
     x = y = -1;
     return -1;
   }
+  auto& c = context();
   if (detail::offscreen()) {
-    x = context().scriptedMouseX;
-    y = context().scriptedMouseY;
+    x = c.scriptedMouseX;
+    y = c.scriptedMouseY;
+    detail::windowToPicture(viewportFor(c.scriptedWindowWidth, c.scriptedWindowHeight), x, y);
     return 0;
   }
+  int width = 0, height = 0;
+  SDL_GetWindowSize(c.window, &width, &height);
   SDL_GetMouseState(&x, &y);
+  detail::windowToPicture(viewportFor(width, height), x, y);
   return 0;
 }
 
@@ -88,6 +94,12 @@ void scriptMouse(int x, int y, int buttons) {
   context().scriptedMouseX = x;
   context().scriptedMouseY = y;
   context().scriptedButtons = buttons;
+}
+
+void scriptWindowSize(int width, int height) {
+  if (!detail::offscreen() || width <= 0 || height <= 0) return;
+  context().scriptedWindowWidth = width;
+  context().scriptedWindowHeight = height;
 }
 
 void scriptDrop(const std::string& path) {

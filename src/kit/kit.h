@@ -19,10 +19,10 @@ constexpr std::uint32_t rgb(int r, int g, int b) {
 }
 
 // --- start and shut-down -------------------------------------------------------------
-// Opens the 640 x 480 window with the UTF-8 title (not resizable, keeps running while
-// inactive, accepts dropped files) and loads the font. Prints the reason on standard
-// error and returns -1 when there is no display or no usable Japanese font.
-int startWindow(const char* title);
+// Opens the window at `scale` times 640 x 480 with the UTF-8 title (resizable, keeps
+// running while inactive, accepts dropped files) and loads the font. Prints the reason on
+// standard error and returns -1 when there is no display or no usable Japanese font.
+int startWindow(const char* title, int scale = 1);
 // The offscreen back end: same renderer and font, no display needed.
 int startOffscreen();
 void shutdown();
@@ -58,12 +58,23 @@ void setBlend(int alpha);
 // --- input -----------------------------------------------------------------------------
 // keys[k] = 1 while the key with DirectInput scan code k is down, else 0.
 void readKeys(std::uint8_t keys[256]);
-// Mouse position in client pixels; -1 on failure.
+// Mouse position in picture pixels (0..639 x 0..479 over the picture, whatever the window's
+// size); -1 on failure.
 int mousePosition(int& x, int& y);
 // Bit 0 left button, bit 1 right button.
 int mouseButtons();
 // Mouse wheel notches turned since the last call (positive away from the user), then 0.
 int takeMouseWheel();
+
+// --- scaling -----------------------------------------------------------------------------
+// Where the 640 x 480 picture sits in a window of the given size: the largest whole factor
+// that fits (at least 1) and the top-left corner that centres it.
+struct Viewport {
+  int scale = 1;
+  int x = 0;
+  int y = 0;
+};
+Viewport viewportFor(int windowWidth, int windowHeight);
 
 // --- time ------------------------------------------------------------------------------
 // Milliseconds as a non-negative 31-bit count.
@@ -84,8 +95,10 @@ std::optional<std::string> clipboardText();
 
 // --- offscreen scripting (tests) ---------------------------------------------------------
 void scriptKey(int directInputCode, bool down);
+// (x, y) in window pixels of the window size set below (640 x 480 at start).
 void scriptMouse(int x, int y, int buttons);
 void scriptWheel(int steps);
+void scriptWindowSize(int width, int height);
 void scriptDrop(const std::string& path);
 void scriptClose();
 void setClock(std::int32_t ms);

@@ -71,12 +71,18 @@ std::string escaped(std::string_view text) {
 }
 
 // The offending text for a message, cut short so that a huge line gives a readable one.
+// Built by appending: GCC 12 at -O3 sees a false overlap in "'" + std::string(...).
 std::string quoted(std::string_view text) {
   constexpr std::size_t Limit = 24;
-  if (text.size() <= Limit) return "'" + escaped(text) + "'";
-  std::size_t cut = Limit;
-  while (cut > 0 && isContinuationByte(text[cut])) --cut;
-  return "'" + escaped(text.substr(0, cut)) + "...'";
+  std::string out = "'";
+  if (text.size() <= Limit) {
+    out.append(escaped(text));
+  } else {
+    std::size_t cut = Limit;
+    while (cut > 0 && isContinuationByte(text[cut])) --cut;
+    out.append(escaped(text.substr(0, cut))).append("...");
+  }
+  return out.append("'");
 }
 
 // Fills `error`; the English message keeps the tool's wording, where the column is named

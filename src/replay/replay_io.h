@@ -22,7 +22,3 @@ ReplayFileRead readReplayFile(const std::string& path);
 // Returns false, leaving `g` exactly as it was, when the file cannot be read or is not a
 // valid replay (the reason is printed on the console).
 bool loadReplay(GameState& g, const std::string& path);
-
-// Loads the most recently dropped file, if any, and forgets the other dropped files. A file
-// whose content is text is a position file; any other is a replay.
-void pollDroppedFile(GameState& g);

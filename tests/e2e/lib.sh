@@ -1,7 +1,8 @@
 # Sourced by tests/e2e/*_test.sh: runs the real program under its own Xvfb server and
 # drives it with xdotool. Everything started here is stopped by pid when the test ends.
 #
-#   e2e_start             Xvfb, then the program in a fresh working directory, then its window
+#   e2e_start [ARGS]      Xvfb (screen $E2E_SCREEN, 1024x768x24 unless set), then the program
+#                         with ARGS in a fresh working directory, then its window
 #   e2e_hold_key NAME     key down for 0.1 s (X key names; keypad digits by their NumLock-off
 #                         names: KP_Insert 0, KP_End 1, KP_Down 2, KP_Next 3, KP_Left 4,
 #                         KP_Begin 5, KP_Right 6, KP_Home 7, KP_Up 8, KP_Prior 9)
@@ -78,7 +79,7 @@ trap e2e_cleanup EXIT
 
 # Xvfb chooses a free display number itself and writes it to fd 3 once it accepts clients.
 e2e_start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do
@@ -93,7 +94,7 @@ e2e_start_xvfb() {
 }
 
 e2e_start_program() {
-  (cd "$E2E_WORKDIR" && exec "$TOKOKUPURO_BIN") >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+  (cd "$E2E_WORKDIR" && exec "$TOKOKUPURO_BIN" "$@") >"$E2E_STDOUT" 2>"$E2E_STDERR" &
   PROGRAM_PID=$!
 }
 
@@ -113,7 +114,7 @@ e2e_wait_window() {
 
 e2e_start() {
   e2e_start_xvfb
-  e2e_start_program
+  e2e_start_program "$@"
   e2e_wait_window
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "frontend/position_commands.h"
-#include "game/commands.h"
+#include "frontend/commands.h"
 #include "position_fixture.h"
 
 namespace {

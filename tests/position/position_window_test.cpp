@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "files/input_file.h"
+#include "frontend/dropped_file.h"
 #include "frontend/position_commands.h"
 #include "game/history.h"
 #include "game/turn.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "board/chain.h"
+#include "frontend/dropped_file.h"
 #include "game/history.h"
 #include "kit/kit.h"
 #include "replay/replay_format.h"
@@ -142,8 +143,8 @@ TEST_F(ReplayTest, StaleSlotsPastTheCountChangeNothingRebuilt) {
   // that no pair can stand at.
   undoMove(a), redoMove(a);
   undoMove(b), redoMove(b);
-  EXPECT_EQ(Move(a.pairX, a.pairRotation), Move(SpawnColumn, Up));
-  EXPECT_EQ(Move(b.pairX, b.pairRotation), Move(5, Right));
+  EXPECT_EQ((Move{a.pairX, a.pairRotation}), (Move{SpawnColumn, Up}));
+  EXPECT_EQ((Move{b.pairX, b.pairRotation}), (Move{5, Right}));
 
   b.pairX = a.pairX, b.pairRotation = a.pairRotation;
   updatePreview(b);

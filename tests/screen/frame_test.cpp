@@ -82,4 +82,56 @@ TEST_F(FrameTest, NextButtonsChangeTheCountOnEachNewArrival) {
   }
 }
 
+// The window at twice the size and at a size with black borders: a press at the centre of
+// what is shown over a picture pixel reaches the same cell, slot and item as at scale 1,
+// and a press on the border reaches nothing.
+class ScaledFrameTest : public FrameTest {
+ protected:
+  void TearDown() override { kit::scriptWindowSize(kit::ScreenWidth, kit::ScreenHeight); }
+
+  static void scaledFrame(const kit::Viewport& v, Point p, int buttons) {
+    frameWithMouse(v.x + p.x * v.scale + v.scale / 2, v.y + p.y * v.scale + v.scale / 2, buttons);
+  }
+};
+
+TEST_F(ScaledFrameTest, PressesHitTheCellSlotAndItemUnderTheMouse) {
+  const Point windowSizes[] = {{2 * kit::ScreenWidth, 2 * kit::ScreenHeight}, {1400, 1000}, {1000, 700}};
+  for (const Point size : windowSizes) {
+    SCOPED_TRACE(testing::Message() << "window " << size.x << " x " << size.y);
+    SetUp();
+    kit::scriptWindowSize(size.x, size.y);
+    const kit::Viewport v = kit::viewportFor(size.x, size.y);
+    GameState& g = theGame();
+
+    scaledFrame(v, {280 + 32 + 1, 436}, 1);  // palette slot 1, red
+    scaledFrame(v, {280 + 32 + 1, 436}, 0);
+    EXPECT_EQ(g.editColor, Red);
+
+    const Point cell = wellCellCorner(2, 5);  // the corner pixel belongs to the cell
+    scaledFrame(v, cell, 1);
+    scaledFrame(v, cell, 0);
+    EXPECT_EQ(g.board.at(2, 5), Red);
+    EXPECT_EQ(g.board.at(1, 5), Empty);
+    EXPECT_EQ(g.board.at(2, 6), Empty);
+
+    scaledFrame(v, {305, 127}, 1);  // NEXT plus
+    scaledFrame(v, {305, 127}, 0);
+    EXPECT_EQ(g.nextCount, 3);
+
+    scaledFrame(v, {300, 260}, 1);  // open the selector, pick item 2
+    scaledFrame(v, {300, 260}, 0);
+    scaledFrame(v, {300, theAiSelector().listTop + 2 * 20 + 10}, 1);
+    scaledFrame(v, {300, theAiSelector().listTop + 2 * 20 + 10}, 0);
+    EXPECT_EQ(theAiSelector().selectedAi, 2);
+
+    if (v.x > 0) {  // the left border lies outside the well
+      const Board before = g.board;
+      frameWithMouse(v.x - 1, v.y + cell.y * v.scale, 1);
+      frameWithMouse(v.x - 1, v.y + cell.y * v.scale, 0);
+      EXPECT_EQ(theHover().hoverColumn, 0);
+      EXPECT_EQ(g.board, before);
+    }
+  }
+}
+
 }  // namespace

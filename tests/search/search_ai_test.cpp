@@ -250,6 +250,7 @@ TEST(AiSearch, CountsItsRunsOnThePrintLine) {
   EXPECT_EQ(lines[16], "[3,3]");
   // The ranking is ascending and ends with the returned move.
   for (int i = 17; i < 21; ++i) EXPECT_LE(std::stoi(lines[i]), std::stoi(lines[i + 1])) << i;
-  EXPECT_TRUE(lines[21].ends_with("," + std::to_string(first.x) + "," + std::to_string(first.r)))
-      << lines[21];
+  std::string returned = ",";  // appended: GCC 12 at -O3 sees a false overlap in "," + ...
+  returned += std::to_string(first.x) + "," + std::to_string(first.r);
+  EXPECT_TRUE(lines[21].ends_with(returned)) << lines[21];
 }

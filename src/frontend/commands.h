@@ -1,6 +1,7 @@
 #pragma once
 // The key commands of the frame update, each run on the first frame of its key press and
 // tested in a fixed order; every pressed key's command runs, independently of the others.
+// They wire the keys to the game, the AIs and the files, so they live in the application.
 #include "game/game_state.h"
 #include "game/input_state.h"
 

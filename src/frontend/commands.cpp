@@ -1,4 +1,4 @@
-#include "game/commands.h"
+#include "frontend/commands.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
 // pollDroppedFile: one load per drop on the window, a position file when the content is text
 // and a replay otherwise.
+#include "frontend/dropped_file.h"
+
 #include "kit/kit.h"
 #include "position/position_load.h"
 #include "replay/replay_io.h"

@@ -1,0 +1,7 @@
+#pragma once
+// Files dropped on the window: the most recent one is loaded, as a position file when its
+// content is text and as a replay otherwise.
+#include "game/game_state.h"
+
+// Loads the most recently dropped file, if any, and forgets the other dropped files.
+void pollDroppedFile(GameState& g);
