@@ -1,4 +1,7 @@
 #include "ai/search_ai.h"
+
+#include <atomic>
+
 #include "board/console.h"
 
 SearchGrid searchGridFromBoard(const Board& board) {
@@ -26,10 +29,10 @@ int searchColumnHeight(const SearchGrid& grid, int x) {
 }
 
 void SearchPrint(const SearchGrid& grid) {
-  // Counts the runs since the program started; never reset.
-  static int printCounter = 0;
-  ++printCounter;
-  consolePrintf("print : %d\n", printCounter);
+  // Counts the runs since the program started; never reset. Atomic because compare runs the
+  // AI on several threads at once.
+  static std::atomic<int> printCounter = 0;
+  consolePrintf("print : %d\n", ++printCounter);
   for (int y = 13; y >= 1; --y) {
     consolePrintf("%d%d%d%d%d%d\n", grid.at(1, y), grid.at(2, y), grid.at(3, y), grid.at(4, y), grid.at(5, y),
                   grid.at(6, y));
