@@ -134,6 +134,7 @@ void updateAiSelector() {
   int my = 0;
   if (kit::mousePosition(mx, my) == -1) return;
   AiSelector& s = theAiSelector();
+  s.itemPicked = false;
   syncSelectorNames(s);
   s.headHovered = s.x < mx && mx < s.x + SelectorWidth && s.y < my && my < s.y + SelectorRowHeight;
 
@@ -158,7 +159,10 @@ void updateAiSelector() {
     s.open = !s.open;
     return;
   }
-  if (s.open && s.hoveredItem != -1) s.selectedAi = s.hoveredItem;
+  if (s.open && s.hoveredItem != -1) {
+    s.selectedAi = s.hoveredItem;
+    s.itemPicked = true;
+  }
   s.open = false;
 }
 
@@ -222,6 +226,7 @@ bool selectorItemCorner(const AiSelector& s, int i, int& left, int& top) {
 }
 
 void editAtMouse(GameState& g) {
+  if (theAiSelector().itemPicked) return;
   const HoverFields& hover = theHover();
   const bool onWell =
       hover.hoverColumn >= 1 && hover.hoverColumn <= 6 && hover.hoverRow >= 1 && hover.hoverRow <= 14;

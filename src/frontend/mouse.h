@@ -45,6 +45,9 @@ struct AiSelector {
   bool open = false;
   int hoveredItem = -1;
   int firstItem = 0;  // the first item shown when there are more than fit; see selectorItemCorner
+  // This frame's click picked an item. A long list reaches down over the palette, and the
+  // click that picks an item must not also pick the colour beneath it.
+  bool itemPicked = false;
 };
 AiSelector& theAiSelector();
 

@@ -226,6 +226,32 @@ TEST_F(SelectorTest, ALongListStandsInTwoColumnsAndTheWheelReachesTheRest) {
   EXPECT_EQ(s.firstItem, 0);
 }
 
+TEST_F(SelectorTest, PickingAnItemOverThePaletteKeepsTheEditColour) {
+  std::vector<std::string> names;
+  for (int i = 0; i < RowsPerColumn; ++i) names.push_back("AI " + std::to_string(i));
+  theGame().aiNameList = names;
+  AiSelector& s = theAiSelector();
+  GameState& g = theGame();
+  const CellCode before = g.editColor;
+  auto frame = [&](int mx, int my, int buttons) {
+    kit::scriptMouse(mx, my, buttons);
+    updateHover();
+    updateAiSelector();
+    if (buttons) editAtMouse(g);
+  };
+  frame(300, 260, 1);  // open
+  frame(300, 260, 0);
+  const int overPalette = (PaletteTop + 5 - 271) / 20;  // the item drawn over the palette
+  int left = 0, top = 0;
+  ASSERT_TRUE(selectorItemCorner(s, overPalette, left, top));
+  frame(left + 40, PaletteTop + 5, 1);
+  EXPECT_EQ(s.selectedAi, overPalette);
+  EXPECT_EQ(g.editColor, before);
+  frame(left + 40, PaletteTop + 5, 0);
+  frame(left + 40, PaletteTop + 5, 1);  // the list is closed now: the same press picks the colour
+  EXPECT_NE(g.editColor, before);
+}
+
 TEST_F(SelectorTest, HeadShowsTheSelectedName) {
   kit::scriptMouse(0, 0, 0);
   updateAiSelector();
