@@ -2,23 +2,11 @@
 
 #include <charconv>
 
+#include "board/cell_letters.h"
+
 namespace {
 constexpr int PairsPerLine = 16;
 constexpr int RequestRows = 14;
-
-// The letters of position files (kept here so that the AI layer needs nothing above it); a
-// test reads a whole request back with the position-file parser.
-char cellLetter(CellCode code) {
-  switch (code) {
-    case Empty: return '.';
-    case Red: return 'R';
-    case Blue: return 'B';
-    case Yellow: return 'Y';
-    case Green: return 'G';
-    case Garbage: return '*';
-    default: return '?';
-  }
-}
 
 bool parseInt(std::string_view text, int& value) {
   const char* end = text.data() + text.size();

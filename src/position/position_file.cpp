@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "board/cell_letters.h"
+
 namespace {
 constexpr std::string_view BoardLetters = ".RBYG*";
 constexpr std::string_view PairLetters = "RBYG";
@@ -236,17 +238,7 @@ bool parsePosition(std::string_view text, Position& out, std::string& error) {
   return false;
 }
 
-char positionLetter(CellCode code) {
-  switch (code) {
-    case Empty: return '.';
-    case Red: return 'R';
-    case Blue: return 'B';
-    case Yellow: return 'Y';
-    case Green: return 'G';
-    case Garbage: return '*';
-    default: return '?';
-  }
-}
+char positionLetter(CellCode code) { return cellLetter(code); }
 
 std::string formatBoard(const Board& board) {
   std::string text;
