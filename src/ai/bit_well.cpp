@@ -278,18 +278,53 @@ void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, Ch
   }
 }
 
+#if defined(__SSE2__)
+namespace {
+// The bit count of each byte.
+__m128i byteCounts(__m128i v) {
+  const __m128i m1 = _mm_set1_epi8(0x55);
+  const __m128i m2 = _mm_set1_epi8(0x33);
+  const __m128i m4 = _mm_set1_epi8(0x0F);
+  v = _mm_sub_epi8(v, _mm_and_si128(_mm_srli_epi16(v, 1), m1));
+  v = _mm_add_epi8(_mm_and_si128(v, m2), _mm_and_si128(_mm_srli_epi16(v, 2), m2));
+  return _mm_and_si128(_mm_add_epi8(v, _mm_srli_epi16(v, 4)), m4);
+}
+}  // namespace
+#endif
+
 int sumOfSquaredSmallGroups(WellBits colorCells) {
   // A group of at most three blobs is a single blob, a pair or a path of three around a middle
   // blob with two neighbours, so with c blobs, e joined neighbour pairs and m middle blobs the
   // sum 1 x singles + 4 x pairs + 9 x paths comes to c + 2e + 2m.
-  const WellBits m = colorCells & GroupRows;
-  if (m == 0) return 0;
+  const WellBits cells = colorCells & GroupRows;
+  if (cells == 0) return 0;
+#if defined(__SSE2__)
+  // The same on one register: rows 1..12 never reach row 0 or 15, so steps up and down stay
+  // inside a 64-bit half, and the weighted byte counts (at most 8 + 2 x 3 x 8 a byte) are added
+  // up by a sum of absolute differences against zero.
+  __m128i m;
+  std::memcpy(&m, &cells, sizeof m);
+  const __m128i above = _mm_and_si128(m, _mm_srli_epi64(m, 1));
+  const __m128i below = _mm_and_si128(m, _mm_slli_epi64(m, 1));
+  const __m128i left = _mm_and_si128(m, _mm_slli_si128(m, 2));
+  const __m128i right = _mm_and_si128(m, _mm_srli_si128(m, 2));
+  const __m128i middle =
+      _mm_or_si128(_mm_or_si128(_mm_and_si128(above, _mm_or_si128(below, _mm_or_si128(left, right))),
+                                _mm_and_si128(below, _mm_or_si128(left, right))),
+                   _mm_and_si128(left, right));
+  const __m128i joined = _mm_add_epi8(byteCounts(above), _mm_add_epi8(byteCounts(right), byteCounts(middle)));
+  const __m128i weighted = _mm_add_epi8(byteCounts(m), _mm_add_epi8(joined, joined));
+  const __m128i sums = _mm_sad_epu8(weighted, _mm_setzero_si128());
+  return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+#else
+  const WellBits m = cells;
   const WellBits above = m & (m >> 1);
   const WellBits below = m & (m << 1);
   const WellBits left = m & (m << 16);
   const WellBits right = m & (m >> 16);
   const WellBits middle = (above & (below | left | right)) | (below & (left | right)) | (left & right);
   return popcount(m) + 2 * (popcount(above) + popcount(right)) + 2 * popcount(middle);
+#endif
 }
 
 }  // namespace bitwell

@@ -23,7 +23,17 @@ __extension__ typedef unsigned __int128 WellBits;
 
 namespace bitwell {
 
-constexpr WellBits cellBit(int x, int y) { return WellBits{1} << (x * 16 + y); }
+namespace detail {
+constexpr std::array<WellBits, 128> makeCellBits() {
+  std::array<WellBits, 128> bits{};
+  for (int i = 0; i < 128; ++i) bits[i] = WellBits{1} << i;
+  return bits;
+}
+inline constexpr std::array<WellBits, 128> CellBits = makeCellBits();
+}  // namespace detail
+
+// Looked up: a 128-bit shift by a variable amount takes a branch and a handful of instructions.
+constexpr WellBits cellBit(int x, int y) { return detail::CellBits[x * 16 + y]; }
 
 // Columns left..right, rows lo..hi.
 constexpr WellBits areaMask(int left, int right, int lo, int hi) {
