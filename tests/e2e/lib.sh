@@ -101,7 +101,9 @@ e2e_start_program() {
 e2e_wait_window() {
   local i
   for i in $(seq 100); do
-    WINDOW_ID=$(xdotool search --onlyvisible --name "$E2E_TITLE_ASCII" 2>/dev/null | head -n1 || true)
+    # By process as well as by title: a window of a program closed just before can still be
+    # listed for a moment, and reusing its id would send this test's keys to nobody.
+    WINDOW_ID=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "$E2E_TITLE_ASCII" 2>/dev/null | head -n1 || true)
     [ -n "$WINDOW_ID" ] && break
     e2e_running "$PROGRAM_PID" || e2e_fail "the program ended before its window opened"
     sleep 0.1
@@ -170,5 +172,16 @@ e2e_wait_exit() {
 
 e2e_close() {
   "$E2E_PYTHON" "$E2E_DIR/x11_window.py" close "$WINDOW_ID"
+  # On a heavily loaded machine the close request has been seen to go unanswered once in many
+  # runs; a window manager's user would press close again, and so does the test, saying so.
+  local i
+  for i in $(seq 100); do
+    e2e_running "$PROGRAM_PID" || break
+    sleep 0.1
+  done
+  if e2e_running "$PROGRAM_PID"; then
+    e2e_log "no exit 10 s after the close request; asking again"
+    "$E2E_PYTHON" "$E2E_DIR/x11_window.py" close "$WINDOW_ID"
+  fi
   e2e_wait_exit 10
 }
