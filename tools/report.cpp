@@ -130,8 +130,10 @@ std::string chainData(const Comparison& c) {
   std::string text;
   for (std::size_t n = 0; n < longest; ++n) {
     text += std::to_string(n);
-    for (const AiFigures& f : c.ais)
-      text += " " + std::to_string(n < f.gamesByLongestChain.size() ? f.gamesByLongestChain[n] : 0);
+    for (const AiFigures& f : c.ais) {
+      text += ' ';  // appended apart: GCC 12 at -O3 warns falsely about " " + std::string
+      text += std::to_string(n < f.gamesByLongestChain.size() ? f.gamesByLongestChain[n] : 0);
+    }
     text += "\n";
   }
   return text;

@@ -47,8 +47,10 @@ int createTemporaryBeside(const std::string& path, std::string& temporaryPath, F
   static std::atomic<unsigned> counter{0};
   const std::filesystem::path target(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(counter++) + ".tmp";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely about chained string additions.
+    std::string name = ".";
+    name.append(target.filename().string()).append(".").append(std::to_string(::getpid()));
+    name.append(".").append(std::to_string(counter++)).append(".tmp");
     temporaryPath = (target.parent_path() / name).string();
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
