@@ -46,7 +46,7 @@ void expectLoadedThreeChain(const GameState& g) {
     EXPECT_EQ(g.sequence[2 * k], pairs[k % 4][0]) << k;
     EXPECT_EQ(g.sequence[2 * k + 1], pairs[k % 4][1]) << k;
   }
-  EXPECT_EQ(Move(g.pairX, g.pairRotation), Move(SpawnColumn, Up));
+  EXPECT_EQ((Move{g.pairX, g.pairRotation}), (Move{SpawnColumn, Up}));
   EXPECT_EQ(g.moveIndex, 0);
   EXPECT_EQ(g.redoLimit, 0);
   EXPECT_EQ(g.totalScore, 0);

@@ -80,11 +80,11 @@ TEST_F(ReplayTest, UndoAndRedoShowTheSpawnForAWallMoveAndDropsKeepTheWalls) {
   ASSERT_TRUE(loadReplay(g, "walls.rep"));
 
   undoMove(g);  // to move 4, a placement a pair can stand at
-  EXPECT_EQ(Move(g.pairX, g.pairRotation), Move(2, Down));
+  EXPECT_EQ((Move{g.pairX, g.pairRotation}), (Move{2, Down}));
   undoMove(g);  // move 3: child in the right wall
-  EXPECT_EQ(Move(g.pairX, g.pairRotation), Move(SpawnColumn, Up));
+  EXPECT_EQ((Move{g.pairX, g.pairRotation}), (Move{SpawnColumn, Up}));
   undoMove(g);  // move 2: child in the left wall
-  EXPECT_EQ(Move(g.pairX, g.pairRotation), Move(SpawnColumn, Up));
+  EXPECT_EQ((Move{g.pairX, g.pairRotation}), (Move{SpawnColumn, Up}));
   playLive(g, Move{g.pairX, g.pairRotation});
   EXPECT_TRUE(wallsIntact(g.board));
   EXPECT_TRUE(wallsIntact(g.previewBoard));
@@ -94,7 +94,7 @@ TEST_F(ReplayTest, UndoAndRedoShowTheSpawnForAWallMoveAndDropsKeepTheWalls) {
   undoMove(h), undoMove(h), undoMove(h), undoMove(h);
   redoMove(h);
   redoMove(h);  // to move 3
-  EXPECT_EQ(Move(h.pairX, h.pairRotation), Move(SpawnColumn, Up));
+  EXPECT_EQ((Move{h.pairX, h.pairRotation}), (Move{SpawnColumn, Up}));
   playLive(h, Move{h.pairX, h.pairRotation});
   EXPECT_TRUE(wallsIntact(h.board));
 }
