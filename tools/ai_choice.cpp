@@ -52,15 +52,15 @@ bool takeAiOptions(Args& args, AiOptions& out) {
   if (timeout > 0) overrideExternalTimeout(timeout);
 
   for (const std::string_view command : commands) {
-    ExternalAiSpec spec;
+    ExternalAiSpec entry;
     std::string why;
-    if (!splitCommandLine(command, spec.command, why) || spec.command.empty()) {
+    if (!splitCommandLine(command, entry.command, why) || entry.command.empty()) {
       std::fprintf(stderr, "--ai-cmd '%.*s': %s\n", static_cast<int>(command.size()), command.data(),
                    why.empty() ? "no program given" : why.c_str());
       return false;
     }
-    spec.name = command;
-    out.commandAis.push_back(addExternalAi(std::move(spec)));
+    entry.name = command;
+    out.commandAis.push_back(addExternalAi(std::move(entry)));
   }
   return true;
 }

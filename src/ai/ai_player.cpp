@@ -3,7 +3,7 @@
 #include "ai/registry.h"
 
 AiPlayer::AiPlayer(int number) : number_(number) {
-  if (const ExternalAiSpec* spec = externalAiSpec(number)) external_ = std::make_unique<ExternalAi>(*spec);
+  if (const ExternalAiSpec* entry = externalAiSpec(number)) external_ = std::make_unique<ExternalAi>(*entry);
 }
 
 const char* AiPlayer::name() const { return AiName(number_); }

@@ -23,7 +23,7 @@ std::string whyClosed(ChildProcess& child) {
 }
 }  // namespace
 
-ExternalAi::ExternalAi(ExternalAiSpec spec) : spec_(std::move(spec)) {}
+ExternalAi::ExternalAi(ExternalAiSpec entry) : entry_(std::move(entry)) {}
 
 ExternalAi::~ExternalAi() {
   if (!child_.running()) return;
@@ -33,7 +33,7 @@ ExternalAi::~ExternalAi() {
 }
 
 void ExternalAi::printErrorLine(const std::string& line) const {
-  consolePrintf("> %s stderr: %s\n", spec_.name.c_str(), line.c_str());
+  consolePrintf("> %s stderr: %s\n", entry_.name.c_str(), line.c_str());
 }
 
 Move ExternalAi::fail(const std::string& what, bool mayHaveEnded) {
@@ -46,7 +46,7 @@ Move ExternalAi::fail(const std::string& what, bool mayHaveEnded) {
     child_.kill();
   }
   consolePrintf("> %s: %s; no move (the program is stopped and starts afresh next time)\n",
-                spec_.name.c_str(), reason.c_str());
+                entry_.name.c_str(), reason.c_str());
   return NoMove;
 }
 
@@ -58,13 +58,13 @@ Move ExternalAi::failWriting(const std::string& error, const std::string& when) 
 
 bool ExternalAi::start() {
   std::string error;
-  if (!child_.start(spec_.command, error)) {
+  if (!child_.start(entry_.command, error)) {
     ++faults_;
-    consolePrintf("> %s: %s; no move\n", spec_.name.c_str(), error.c_str());
+    consolePrintf("> %s: %s; no move\n", entry_.name.c_str(), error.c_str());
     return false;
   }
   requests_ = 0;
-  const auto deadline = Clock::now() + milliseconds(spec_.timeoutMs);
+  const auto deadline = Clock::now() + milliseconds(entry_.timeoutMs);
   if (!child_.writeAll(helloRequest(), deadline, error)) {
     failWriting(error, " before saying hello");
     return false;
@@ -75,7 +75,7 @@ bool ExternalAi::start() {
     switch (child_.readLine(line, deadline, errors)) {
       case ChildProcess::ReadStatus::Closed: fail(" before saying hello", true); return false;
       case ChildProcess::ReadStatus::TimedOut:
-        fail("did not say hello within " + std::to_string(spec_.timeoutMs) + " ms");
+        fail("did not say hello within " + std::to_string(entry_.timeoutMs) + " ms");
         return false;
       case ChildProcess::ReadStatus::TooLong:
         fail("wrote a line longer than " + std::to_string(ChildProcess::MaxLineBytes) + " bytes");
@@ -98,7 +98,7 @@ bool ExternalAi::start() {
            std::to_string(ExternalProtocolVersion));
       return false;
     }
-    consolePrintf("> %s: started %s (protocol %d)\n", spec_.name.c_str(), quoted(reply.text).c_str(),
+    consolePrintf("> %s: started %s (protocol %d)\n", entry_.name.c_str(), quoted(reply.text).c_str(),
                   reply.version);
     return true;
   }
@@ -111,7 +111,7 @@ Move ExternalAi::decide(const Board& board, const NextSequence& next) {
   if (child_.running()) child_.drainErrors(errors);
   if (!child_.running() && !start()) return NoMove;
 
-  const auto deadline = Clock::now() + milliseconds(spec_.timeoutMs);
+  const auto deadline = Clock::now() + milliseconds(entry_.timeoutMs);
   std::string error;
   if (!child_.writeAll(positionRequest(++requests_, board, next), deadline, error))
     return failWriting(error, " before reading its request");
@@ -120,7 +120,7 @@ Move ExternalAi::decide(const Board& board, const NextSequence& next) {
     switch (child_.readLine(line, deadline, errors)) {
       case ChildProcess::ReadStatus::Closed: return fail(" before answering", true);
       case ChildProcess::ReadStatus::TimedOut:
-        return fail("did not answer within " + std::to_string(spec_.timeoutMs) + " ms");
+        return fail("did not answer within " + std::to_string(entry_.timeoutMs) + " ms");
       case ChildProcess::ReadStatus::TooLong:
         return fail("wrote a line longer than " + std::to_string(ChildProcess::MaxLineBytes) + " bytes");
       case ChildProcess::ReadStatus::Line: break;

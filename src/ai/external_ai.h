@@ -13,13 +13,13 @@
 
 class ExternalAi {
  public:
-  explicit ExternalAi(ExternalAiSpec spec);
+  explicit ExternalAi(ExternalAiSpec entry);
   // Says quit, closes the program's input and kills it if it has not ended within a second.
   ~ExternalAi();
   ExternalAi(const ExternalAi&) = delete;
   ExternalAi& operator=(const ExternalAi&) = delete;
 
-  const ExternalAiSpec& spec() const { return spec_; }
+  const ExternalAiSpec& entry() const { return entry_; }
   // Decisions lost to a fault so far, for tools that keep the console quiet.
   int faults() const { return faults_; }
   bool running() const { return child_.running(); }
@@ -37,7 +37,7 @@ class ExternalAi {
   Move failWriting(const std::string& error, const std::string& when);
   void printErrorLine(const std::string& line) const;
 
-  ExternalAiSpec spec_;
+  ExternalAiSpec entry_;
   ChildProcess child_;
   int requests_ = 0;
   int faults_ = 0;

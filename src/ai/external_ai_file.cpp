@@ -39,20 +39,20 @@ bool isWholeNumber(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// One line into `spec`; the reason it is broken otherwise.
+// One line into `entry`; the reason it is broken otherwise.
 std::string parseLine(std::string_view line, const std::vector<std::string>& takenNames,
-                      ExternalAiSpec& spec) {
+                      ExternalAiSpec& entry) {
   const std::vector<std::string_view> fields = splitFields(line);
   if (fields.size() < 2 || fields.size() > 3) return "expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]";
-  spec.name = trimmed(fields[0]);
-  if (spec.name.empty()) return "the name before '|' is empty";
-  if (isWholeNumber(spec.name))
-    return "the name '" + spec.name + "' is a number, which would read as an AI number";
-  if (std::find(takenNames.begin(), takenNames.end(), spec.name) != takenNames.end())
-    return "the name '" + spec.name + "' is already taken by another AI";
+  entry.name = trimmed(fields[0]);
+  if (entry.name.empty()) return "the name before '|' is empty";
+  if (isWholeNumber(entry.name))
+    return "the name '" + entry.name + "' is a number, which would read as an AI number";
+  if (std::find(takenNames.begin(), takenNames.end(), entry.name) != takenNames.end())
+    return "the name '" + entry.name + "' is already taken by another AI";
   std::string error;
-  if (!splitCommandLine(fields[1], spec.command, error)) return error;
-  if (spec.command.empty()) return "no program after the name";
+  if (!splitCommandLine(fields[1], entry.command, error)) return error;
+  if (entry.command.empty()) return "no program after the name";
   if (fields.size() == 3) {
     const std::string_view text = trimmed(fields[2]);
     int ms = 0;
@@ -61,7 +61,7 @@ std::string parseLine(std::string_view line, const std::vector<std::string>& tak
         ms > MaxExternalTimeoutMs)
       return "expected a time limit of 1.." + std::to_string(MaxExternalTimeoutMs) + " ms, found '" +
              std::string(text) + "'";
-    spec.timeoutMs = ms;
+    entry.timeoutMs = ms;
   }
   return "";
 }
@@ -116,14 +116,14 @@ void parseExternalAiFile(std::string_view text, const std::string& fileName,
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view content = trimmed(line);
     if (content.empty() || content.front() == '#') continue;
-    ExternalAiSpec spec;
-    const std::string problem = parseLine(content, takenNames, spec);
+    ExternalAiSpec entry;
+    const std::string problem = parseLine(content, takenNames, entry);
     if (!problem.empty()) {
       problems.push_back(fileName + ": line " + std::to_string(lineNumber) + ": " + problem);
       continue;
     }
-    takenNames.push_back(spec.name);
-    out.push_back(std::move(spec));
+    takenNames.push_back(entry.name);
+    out.push_back(std::move(entry));
   }
 }
 

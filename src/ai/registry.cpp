@@ -13,7 +13,7 @@ struct Externals {
   bool loaded = false;
   int timeoutOverride = 0;
   // A deque, so that the names handed out by AiName stay where they are when AIs are added.
-  std::deque<ExternalAiSpec> specs;
+  std::deque<ExternalAiSpec> entries;
   // The process of each external AI for DispatchAi, started on its first decision.
   std::deque<std::unique_ptr<ExternalAi>> processes;
 };
@@ -29,14 +29,14 @@ std::vector<std::string> builtinNames() {
   return names;
 }
 
-void replaceExternals(std::vector<ExternalAiSpec> specs) {
+void replaceExternals(std::vector<ExternalAiSpec> entries) {
   Externals& e = rawExternals();
   e.loaded = true;
-  e.specs.clear();
+  e.entries.clear();
   e.processes.clear();
-  for (ExternalAiSpec& spec : specs) {
-    if (e.timeoutOverride > 0) spec.timeoutMs = e.timeoutOverride;
-    e.specs.push_back(std::move(spec));
+  for (ExternalAiSpec& entry : entries) {
+    if (e.timeoutOverride > 0) entry.timeoutMs = e.timeoutOverride;
+    e.entries.push_back(std::move(entry));
     e.processes.emplace_back();
   }
 }
@@ -55,17 +55,17 @@ Externals& externals() {
 bool isBuiltin(int number) { return number >= 0 && number < BuiltinAiCount; }
 }  // namespace
 
-int aiCount() { return BuiltinAiCount + static_cast<int>(externals().specs.size()); }
+int aiCount() { return BuiltinAiCount + static_cast<int>(externals().entries.size()); }
 
 const char* AiName(int number) {
   if (isBuiltin(number)) return BuiltinAis[number].name;
-  if (const ExternalAiSpec* spec = externalAiSpec(number)) return spec->name.c_str();
+  if (const ExternalAiSpec* entry = externalAiSpec(number)) return entry->name.c_str();
   return "-";
 }
 
 std::vector<std::string> aiNameList() {
   std::vector<std::string> names = builtinNames();
-  for (const ExternalAiSpec& spec : externals().specs) names.push_back(spec.name);
+  for (const ExternalAiSpec& entry : externals().entries) names.push_back(entry.name);
   return names;
 }
 
@@ -84,40 +84,40 @@ int findAiByName(std::string_view name) {
 
 Move DispatchAi(int number, Board board, NextSequence next) {
   if (isBuiltin(number)) return BuiltinAis[number].function(board, next);
-  const ExternalAiSpec* spec = externalAiSpec(number);
-  if (!spec) return NoMove;
+  const ExternalAiSpec* entry = externalAiSpec(number);
+  if (!entry) return NoMove;
   std::unique_ptr<ExternalAi>& process = externals().processes[number - BuiltinAiCount];
-  if (!process) process = std::make_unique<ExternalAi>(*spec);
+  if (!process) process = std::make_unique<ExternalAi>(*entry);
   return process->decide(board, next);
 }
 
 void loadExternalAiFile(const std::string& path, std::vector<std::string>& problems) {
   std::vector<std::string> taken = builtinNames();
-  std::vector<ExternalAiSpec> specs;
-  readExternalAiFile(path, taken, specs, problems);
-  replaceExternals(std::move(specs));
+  std::vector<ExternalAiSpec> entries;
+  readExternalAiFile(path, taken, entries, problems);
+  replaceExternals(std::move(entries));
 }
 
-int addExternalAi(ExternalAiSpec spec) {
+int addExternalAi(ExternalAiSpec entry) {
   Externals& e = externals();
-  if (e.timeoutOverride > 0) spec.timeoutMs = e.timeoutOverride;
-  e.specs.push_back(std::move(spec));
+  if (e.timeoutOverride > 0) entry.timeoutMs = e.timeoutOverride;
+  e.entries.push_back(std::move(entry));
   e.processes.emplace_back();
-  return BuiltinAiCount + static_cast<int>(e.specs.size()) - 1;
+  return BuiltinAiCount + static_cast<int>(e.entries.size()) - 1;
 }
 
 const ExternalAiSpec* externalAiSpec(int number) {
   const Externals& e = externals();
   const int index = number - BuiltinAiCount;
-  if (number < BuiltinAiCount || index >= static_cast<int>(e.specs.size())) return nullptr;
-  return &e.specs[index];
+  if (number < BuiltinAiCount || index >= static_cast<int>(e.entries.size())) return nullptr;
+  return &e.entries[index];
 }
 
 void overrideExternalTimeout(int milliseconds) {
   Externals& e = rawExternals();
   e.timeoutOverride = milliseconds;
-  for (std::size_t i = 0; i < e.specs.size(); ++i) {
-    e.specs[i].timeoutMs = milliseconds;
+  for (std::size_t i = 0; i < e.entries.size(); ++i) {
+    e.entries[i].timeoutMs = milliseconds;
     e.processes[i].reset();
   }
 }

@@ -53,7 +53,7 @@ inline constexpr const char* DefaultExternalAiFile = "data/ais.txt";
 void loadExternalAiFile(const std::string& path, std::vector<std::string>& problems);
 
 // Adds one external AI after the others and returns its number.
-int addExternalAi(ExternalAiSpec spec);
+int addExternalAi(ExternalAiSpec entry);
 
 // The description of external AI `number`, or nullptr for a built-in AI or no AI.
 const ExternalAiSpec* externalAiSpec(int number);

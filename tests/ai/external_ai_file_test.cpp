@@ -30,18 +30,18 @@ TEST(ExternalAiFile, ReadsEveryGoodLineAndNamesEveryBrokenOne) {
       "42 | prog\n"
       "a | b | 1 | 2\n";
   std::vector<std::string> taken{"AItest"};
-  std::vector<ExternalAiSpec> specs;
+  std::vector<ExternalAiSpec> entries;
   std::vector<std::string> problems;
-  parseExternalAiFile(text, "ais.txt", taken, specs, problems);
+  parseExternalAiFile(text, "ais.txt", taken, entries, problems);
 
-  ASSERT_EQ(specs.size(), 3u);
-  EXPECT_EQ(specs[0].name, "Python greedy");
-  EXPECT_EQ(specs[0].command, (Words{"python3", "examples/ai/greedy_ai.py"}));
-  EXPECT_EQ(specs[0].timeoutMs, DefaultExternalTimeoutMs);
-  EXPECT_EQ(specs[1].name, "spaced");
-  EXPECT_EQ(specs[1].command, (Words{"./ai", "--depth", "3"}));
-  EXPECT_EQ(specs[1].timeoutMs, 1500);
-  EXPECT_EQ(specs[2].command, (Words{"my ai", "a|b", "say \"hi\" \\", "plain"}));
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].name, "Python greedy");
+  EXPECT_EQ(entries[0].command, (Words{"python3", "examples/ai/greedy_ai.py"}));
+  EXPECT_EQ(entries[0].timeoutMs, DefaultExternalTimeoutMs);
+  EXPECT_EQ(entries[1].name, "spaced");
+  EXPECT_EQ(entries[1].command, (Words{"./ai", "--depth", "3"}));
+  EXPECT_EQ(entries[1].timeoutMs, 1500);
+  EXPECT_EQ(entries[2].command, (Words{"my ai", "a|b", "say \"hi\" \\", "plain"}));
 
   const Words expected{
       "ais.txt: line 6: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]",

@@ -124,9 +124,9 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ExternalAiSpec spec = shellAi(c.script, c.timeoutMs);
-    if (c.script.empty()) spec.command = {"/nonexistent/program"};
-    ExternalAi ai(spec);
+    ExternalAiSpec entry = shellAi(c.script, c.timeoutMs);
+    if (c.script.empty()) entry.command = {"/nonexistent/program"};
+    ExternalAi ai(entry);
     ConsoleCapture capture;
     EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
     const std::string text = capture.text();
