@@ -25,6 +25,14 @@ struct FileError {
   explicit operator bool() const { return problem != FileProblem::None; }
 };
 
+// A failure of the given kind, with the system's error number where there is one.
+inline FileError fileFailure(FileProblem problem, int systemError = 0) {
+  FileError e;
+  e.problem = problem;
+  e.systemError = systemError;
+  return e;
+}
+
 // The reason in English, for standard error: "is a FIFO", "No space left on device", ...
 std::string describeInEnglish(const FileError& error);
 

@@ -11,13 +11,6 @@
 
 namespace {
 
-FileError failure(FileProblem problem, int systemError = 0) {
-  FileError e;
-  e.problem = problem;
-  e.systemError = systemError;
-  return e;
-}
-
 // Reads until end of file or until `wanted` bytes are in; a read error ends with `error` set.
 std::string readUpTo(int fd, std::size_t wanted, FileError& error) {
   std::string bytes;
@@ -27,7 +20,7 @@ std::string readUpTo(int fd, std::size_t wanted, FileError& error) {
     const ssize_t got = ::read(fd, chunk, ask);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      error = failure(FileProblem::ReadFailed, errno);
+      error = fileFailure(FileProblem::ReadFailed, errno);
       return {};
     }
     if (got == 0) break;
@@ -41,20 +34,20 @@ std::string readUpTo(int fd, std::size_t wanted, FileError& error) {
 InputFile readInputFile(const std::string& path, std::size_t limit, PastLimit pastLimit) {
   InputFile result;
   if (path.empty()) {
-    result.error = failure(FileProblem::EmptyPath);
+    result.error = fileFailure(FileProblem::EmptyPath);
     return result;
   }
   // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    result.error = failure(FileProblem::CannotOpen, errno);
+    result.error = fileFailure(FileProblem::CannotOpen, errno);
     return result;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
-    result.error = failure(FileProblem::ReadFailed, errno);
+    result.error = fileFailure(FileProblem::ReadFailed, errno);
   } else if (!S_ISREG(info.st_mode)) {
-    result.error = failure(FileProblem::NotRegular);
+    result.error = fileFailure(FileProblem::NotRegular);
     result.error.what = fileKind(info.st_mode);
   } else {
     // One byte past the limit tells a file that is too long from one that fits exactly.
@@ -62,7 +55,7 @@ InputFile readInputFile(const std::string& path, std::size_t limit, PastLimit pa
     result.bytes = readUpTo(fd, wanted, result.error);
     if (!result.error && result.bytes.size() > limit) {
       result.bytes.clear();
-      result.error = failure(FileProblem::TooLarge);
+      result.error = fileFailure(FileProblem::TooLarge);
       result.error.limit = limit;
     }
   }

@@ -12,18 +12,11 @@
 
 namespace {
 
-FileError failure(FileProblem problem, int systemError = 0) {
-  FileError e;
-  e.problem = problem;
-  e.systemError = systemError;
-  return e;
-}
-
 FileError writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return failure(FileProblem::WriteFailed, errno);
+    if (put < 0) return fileFailure(FileProblem::WriteFailed, errno);
     bytes.remove_prefix(static_cast<std::size_t>(put));
   }
   return {};
@@ -31,7 +24,7 @@ FileError writeAll(int fd, std::string_view bytes) {
 
 // close() is where some file systems report a full disk, so its result counts.
 FileError closeChecked(int fd) {
-  if (::close(fd) != 0 && errno != EINTR) return failure(FileProblem::WriteFailed, errno);
+  if (::close(fd) != 0 && errno != EINTR) return fileFailure(FileProblem::WriteFailed, errno);
   return {};
 }
 
@@ -55,11 +48,11 @@ int createTemporaryBeside(const std::string& path, std::string& temporaryPath, F
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) {
-      error = failure(FileProblem::CannotOpen, errno);
+      error = fileFailure(FileProblem::CannotOpen, errno);
       return -1;
     }
   }
-  error = failure(FileProblem::CannotOpen, EEXIST);
+  error = fileFailure(FileProblem::CannotOpen, EEXIST);
   return -1;
 }
 
@@ -67,22 +60,22 @@ int createTemporaryBeside(const std::string& path, std::string& temporaryPath, F
 // the name is still free (CreateNew: link fails rather than replace).
 FileError moveIntoPlace(const std::string& temporaryPath, const std::string& path, WriteMode mode) {
   if (mode == WriteMode::Replace) {
-    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) return failure(FileProblem::WriteFailed, errno);
+    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) return fileFailure(FileProblem::WriteFailed, errno);
     return {};
   }
   if (::link(temporaryPath.c_str(), path.c_str()) != 0) {
-    return errno == EEXIST ? failure(FileProblem::AlreadyExists) : failure(FileProblem::WriteFailed, errno);
+    return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists) : fileFailure(FileProblem::WriteFailed, errno);
   }
   ::unlink(temporaryPath.c_str());
   return {};
 }
 
 FileError checkTarget(const std::string& path, WriteMode mode) {
-  if (path.empty()) return failure(FileProblem::EmptyPath);
-  if (mode == WriteMode::CreateNew && nameTaken(path)) return failure(FileProblem::AlreadyExists);
+  if (path.empty()) return fileFailure(FileProblem::EmptyPath);
+  if (mode == WriteMode::CreateNew && nameTaken(path)) return fileFailure(FileProblem::AlreadyExists);
   struct stat info {};
   if (mode == WriteMode::Replace && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    FileError e = failure(FileProblem::NotRegular);
+    FileError e = fileFailure(FileProblem::NotRegular);
     e.what = fileKind(info.st_mode);
     return e;
   }
@@ -93,7 +86,7 @@ FileError writeNew(const std::string& path, std::string_view bytes) {
   // O_EXCL with O_CREAT also refuses a symbolic link at the name, dangling or not.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0)
-    return errno == EEXIST ? failure(FileProblem::AlreadyExists) : failure(FileProblem::CannotOpen, errno);
+    return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists) : fileFailure(FileProblem::CannotOpen, errno);
   FileError error = writeAll(fd, bytes);
   const FileError closed = closeChecked(fd);
   if (!error) error = closed;
@@ -126,12 +119,12 @@ FileError OutputFile::open(const std::string& path, WriteMode mode) {
 }
 
 FileError OutputFile::append(std::string_view bytes) {
-  if (fd_ < 0) return failure(FileProblem::WriteFailed, EBADF);
+  if (fd_ < 0) return fileFailure(FileProblem::WriteFailed, EBADF);
   return writeAll(fd_, bytes);
 }
 
 FileError OutputFile::commit() {
-  if (fd_ < 0) return failure(FileProblem::WriteFailed, EBADF);
+  if (fd_ < 0) return fileFailure(FileProblem::WriteFailed, EBADF);
   FileError error = closeChecked(fd_);
   fd_ = -1;
   if (!error) error = moveIntoPlace(temporaryPath_, path_, mode_);
