@@ -4,6 +4,7 @@
 #include "ai/bit_well.h"
 #include "ai/max_fire_search.h"
 #include "ai/placement_path.h"
+#include "ai/well_memo.h"
 
 using namespace bitwell;
 
@@ -17,12 +18,16 @@ struct FireSearch {
   FireSearchRecord& record;
   std::vector<Move> path;      // placements from firstDepth on
   std::vector<Move> bestPath;  // empty while the search has not improved the record
+  WellMemo& met;               // the boards placed on so far
 };
 
 void searchWellBelow(const Well& board, int depth, FireSearch& search);
 
 // Scores the chain of a placed pair and searches below the board it leaves.
 void judgeAndDescend(Well& copy, WellBits seeds, int depth, FireSearch& search) {
+  // The same board at the same depth again fires the same chain, below as well: only a
+  // strictly better score changes the record.
+  if (search.met.find(copy, depth).seen) return;
   // After a placement everything has fallen, so a group fires exactly when the chain has a step.
   const ChainSummary chain =
       seeds == AllCells || seedsMayFire(copy, seeds) ? playChain(copy, seeds, Rules::Game) : ChainSummary{};
@@ -90,7 +95,8 @@ void searchWellBelow(const Well& board, int depth, FireSearch& search) {
 void SearchFires(const Board& board, const NextSequence& next, int depth, int maxDepth,
                  FireSearchRecord& record) {
   if (depth > maxDepth) return;
-  FireSearch search{next, depth, maxDepth, record, std::vector<Move>(maxDepth - depth + 1), {}};
+  FireSearch search{next, depth, maxDepth, record, std::vector<Move>(maxDepth - depth + 1), {}, threadWellMemo()};
+  search.met.clear();
   search.bestPath.reserve(search.path.size());
   searchAnyWell(wellFromBoard(board, 15), depth, search);
   if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);

@@ -5,6 +5,7 @@
 #include "ai/ais.h"
 #include "ai/placement_path.h"
 #include "ai/simple_ai_well.h"
+#include "ai/well_memo.h"
 
 using namespace bitwell;
 
@@ -19,6 +20,7 @@ struct SimpleSearch {
   std::vector<Move> path;          // placements from firstDepth on
   std::vector<Move> bestPath;      // empty while the search has not improved the record
   std::vector<SimpleTrials> kept;  // the trials of the board being searched below, per depth
+  WellMemo& met;                   // the boards judged so far
 };
 
 // The two blobs a placement puts on a settled board, the lower one of a standing pair first.
@@ -43,6 +45,9 @@ void judgeAndDescend(Well& copy, WellBits seeds, Move entry, int depth, const Si
       seeds == AllCells || seedsMayFire(copy, seeds) ? playChain(copy, seeds, Rules::Game) : ChainSummary{};
   // A board that keeps (3, 12), the cell marked with the cross, filled is neither judged nor searched.
   if (copy.occupied() & cellBit(3, 12)) return;
+  // The same board at the same depth again values the same, below as well: only a strictly
+  // better value changes the record.
+  if (search.met.find(copy, depth).seen) return;
   // Without a chain the board is the board above plus the two placed blobs on top.
   const CellCode axis = axisColorOf(search.next, depth);
   const CellCode child = childColorOf(search.next, depth);
@@ -108,7 +113,9 @@ void SearchSimple(const Board& board, const NextSequence& next, int depth, int m
                       record,
                       std::vector<Move>(maxDepth - depth + 1),
                       {},
-                      std::vector<SimpleTrials>(maxDepth - depth)};
+                      std::vector<SimpleTrials>(maxDepth - depth),
+                      threadWellMemo()};
+  search.met.clear();
   search.bestPath.reserve(search.path.size());
   searchAnyWell(wellFromBoard(board, 15), depth, search);
   if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
