@@ -1,9 +1,11 @@
 #include "ai/search_ai.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ai/ais.h"
 #include "ai/search_ai_well.h"
+#include "ai/well_memo.h"
 #include "board/console.h"
 
 using namespace bitwell;
@@ -24,7 +26,10 @@ struct SearchContext {
   const SearchPairs& pairs;
   int maxDepth;
   std::vector<TrialChains> kept;
+  WellMemo& met;  // the values of the positions of the last pair
 };
+
+constexpr int LostValue = std::numeric_limits<int>::min();
 
 // The two placed blobs, the lower one of a standing pair first.
 std::array<Rider, 2> placedBlobs(const SearchDrop& drop, CellCode a, CellCode c) {
@@ -65,15 +70,21 @@ void searchDrop(const Well& grid, const std::array<int, 7>& heights, int depth, 
   setCell(next, drop.childColumn, yc, c);
   const Move pathStart = depth == 0 ? drop.move : firstMove;
   const WellBits seeds = settled ? cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc) : AllCells;
-  TrialChains* keep = depth < context.maxDepth ? &context.kept[depth] : nullptr;
-  const std::optional<int> value =
-      evaluateSearchWell(next, seeds,
-                         SearchParent{gridTrials, placedBlobs(drop, a, c),
-                                      cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc)},
-                         keep);
+  const SearchParent parent{gridTrials, placedBlobs(drop, a, c),
+                            cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc)};
+  if (depth >= context.maxDepth) {
+    // A position of the last pair reached again by another path values the same; it is still
+    // a candidate of its own, with the first placement of this path.
+    WellMemo::Entry& met = context.met.find(next, depth);
+    if (!met.seen) met.value = evaluateSearchWell(next, seeds, parent, nullptr).value_or(LostValue);
+    if (met.value != LostValue) sink(SearchCandidate{met.value, pathStart.x, pathStart.r});
+    return;
+  }
+  TrialChains* keep = &context.kept[depth];
+  const std::optional<int> value = evaluateSearchWell(next, seeds, parent, keep);
   if (!value) return;
   sink(SearchCandidate{*value, pathStart.x, pathStart.r});
-  if (depth < context.maxDepth) searchWell(next, depth + 1, pathStart, true, keep, context, sink);
+  searchWell(next, depth + 1, pathStart, true, keep, context, sink);
 }
 
 // The search of SearchNode on a packed grid.
@@ -120,7 +131,8 @@ const std::array<SearchDrop, 22> SearchDrops = makeSearchDrops();
 void SearchNode(const SearchGrid& grid, const SearchPairs& pairs, int depth, int maxDepth, Move firstMove,
                 std::vector<SearchCandidate>& candidates) {
   auto append = [&candidates](const SearchCandidate& candidate) { candidates.push_back(candidate); };
-  SearchContext context{pairs, maxDepth, std::vector<TrialChains>(std::max(maxDepth, 0))};
+  SearchContext context{pairs, maxDepth, std::vector<TrialChains>(std::max(maxDepth, 0)), threadWellMemo()};
+  context.met.clear();
   searchWell(searchWellFromGrid(grid), depth, firstMove, false, nullptr, context, append);
 }
 
@@ -130,7 +142,8 @@ Move AiSearch(Board board, NextSequence next) {
   const SearchPairs pairs = searchPairsFromSequence(next);
   SearchPrint(grid);
   for (const SearchPair& pair : pairs) consolePrintf("[%d,%d]\n", pair.axis, pair.child);
-  SearchContext context{pairs, 2, std::vector<TrialChains>(2)};
+  SearchContext context{pairs, 2, std::vector<TrialChains>(2), threadWellMemo()};
+  context.met.clear();
   BestFive best;
   searchWell(searchWellFromGrid(grid), 0, NoMove, false, nullptr, context, best);
   for (const SearchCandidate& candidate : best)
