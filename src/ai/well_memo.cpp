@@ -16,36 +16,42 @@ std::uint64_t hashOf(const bitwell::Well& well, int depth) {
   static_assert(sizeof words == sizeof well.color + sizeof well.garbage);
   std::memcpy(words, well.color.data(), sizeof well.color);
   std::memcpy(words + 8, &well.garbage, sizeof well.garbage);
-  std::uint64_t h = static_cast<std::uint64_t>(depth) * 0x9E3779B97F4A7C15ULL;
-  for (const std::uint64_t w : words) h = (h ^ w) * 0x100000001B3ULL + (w >> 29);
+  // Products with odd constants, summed: the multiplications do not wait for one another.
+  constexpr std::uint64_t Odd[10] = {0x9E3779B97F4A7C15ULL, 0xC2B2AE3D27D4EB4FULL, 0x165667B19E3779F9ULL,
+                                     0xD6E8FEB86659FD93ULL, 0xFF51AFD7ED558CCDULL, 0xC4CEB9FE1A85EC53ULL,
+                                     0x94D049BB133111EBULL, 0xBF58476D1CE4E5B9ULL, 0x2545F4914F6CDD1DULL,
+                                     0x9FB21C651E98DF25ULL};
+  std::uint64_t h = static_cast<std::uint64_t>(depth);
+  for (int i = 0; i < 10; ++i) h += (words[i] ^ (words[i] >> 31)) * Odd[i];
   return mix(h);
 }
 }  // namespace
 
 void WellMemo::clear() {
+  for (const std::uint32_t slot : usedSlots_) slots_[slot] = Slot{};
+  usedSlots_.clear();
   entries_.clear();
   entries_.reserve(MaxEntries);
-  if (++generation_ == 0) {  // after four billion searches the stamps start again
-    for (Slot& slot : slots_) slot.generation = 0;
-    generation_ = 1;
-  }
+  usedSlots_.reserve(MaxEntries);
 }
 
 WellMemo::Entry& WellMemo::find(const bitwell::Well& well, int depth) {
   const std::uint64_t hash = hashOf(well, depth);
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
   for (std::size_t i = hash & (SlotCount - 1);; i = (i + 1) & (SlotCount - 1)) {
     Slot& slot = slots_[i];
-    if (slot.generation != generation_) {
+    if (slot.entry == 0) {
       if (entries_.size() == MaxEntries) {
         overflow_ = Entry{well, depth};
         return overflow_;
       }
-      slot = Slot{hash, static_cast<std::uint32_t>(entries_.size()), generation_};
       entries_.push_back(Entry{well, depth});
+      slot = Slot{tag, static_cast<std::uint32_t>(entries_.size())};
+      usedSlots_.push_back(static_cast<std::uint32_t>(i));
       return entries_.back();
     }
-    if (slot.hash == hash) {
-      Entry& entry = entries_[slot.entry];
+    if (slot.tag == tag) {
+      Entry& entry = entries_[slot.entry - 1];
       if (entry.depth == depth && entry.well == well) {
         entry.seen = true;
         return entry;

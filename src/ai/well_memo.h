@@ -28,17 +28,17 @@ class WellMemo {
   static constexpr std::size_t MaxEntries = 11154;
 
  private:
+  // A slot holds the top half of a well's hash and 1 + the index of its entry, or 0 when free.
   struct Slot {
-    std::uint64_t hash = 0;
+    std::uint32_t tag = 0;
     std::uint32_t entry = 0;
-    std::uint32_t generation = 0;  // the slot is empty unless it is the current one
   };
   static constexpr std::size_t SlotCount = 1 << 15;  // a power of two, under half full
 
   std::vector<Slot> slots_ = std::vector<Slot>(SlotCount);
   std::vector<Entry> entries_;
+  std::vector<std::uint32_t> usedSlots_;  // freed by clear
   Entry overflow_;
-  std::uint32_t generation_ = 0;
 };
 
 // The memo of the calling thread, kept from search to search so that nothing is allocated
