@@ -54,7 +54,7 @@ void judgeAndDescend(Well& copy, WellBits seeds, Move entry, int depth, const Si
   const SimpleParent parent{chain.chainCount == 0 ? boardTrials : nullptr, placedBlobs(entry, axis, child),
                             seeds};
   SimpleTrials* keep = depth < search.maxDepth ? &search.kept[depth - search.firstDepth] : nullptr;
-  const int value = evaluateSimpleWell(copy, true, parent, keep);
+  const int value = evaluateSimpleWell(copy, true, parent, keep, search.record.bestValue);
   if (value > search.record.bestValue) {
     search.record.bestValue = value;
     search.record.bestFirstMove = search.record.currentFirstMove;

@@ -41,9 +41,20 @@ ResidueByColor residueWithPlaced(const ChainRecord& record, const ResidueByColor
   return byColor;
 }
 
+// Two blobs raise a residue by at most 14 when neither joins a group of four: each makes a group
+// of at most three, at most 3 x 3 - 1 - 1 more than the two single blobs it may join.
+constexpr int MostResidueTwoBlobsAdd = 14;
+
+// At most 3 per blob: a chain leaves no group of four.
+int mostResidue(const Well& end) {
+  return 3 * popcount((end.color[0] | end.color[1] | end.color[2] | end.color[3]) & GroupRows);
+}
+
 // The best chain value a single blob of any colour on top of any column up to row 12 sets off.
+// Without `keep`, a trial that cannot beat `floor` is not worked out to the end, so that a
+// best value at or below `floor` may come back as any value at or below it.
 int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, bool settled,
-                        const SimpleParent* parent, SimpleTrials* keep) {
+                        const SimpleParent* parent, SimpleTrials* keep, int floor) {
   int potential = 0;
   if (keep) {
     keep->chainPart.fill(-1);
@@ -76,10 +87,13 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
       } else if (!joinsGroupOfFour(well, k, trial)) {
         continue;
       }
+      const int beat = keep ? -1 : std::max(floor, potential);
       int value = 0;
       if (parent && !besidePlaced && parent->trials->chainPart[index] >= 0 &&
           ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed,
                                   parent->trials->riderVerdicts[index])) {
+        if (parent->trials->chainPart[index] + total(parent->trials->residue[index]) + MostResidueTwoBlobsAdd <= beat)
+          continue;
         const ResidueByColor residue =
             residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
         value = parent->trials->chainPart[index] + total(residue);
@@ -93,6 +107,7 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
         scratch.color[k] |= trial;
         const ChainSummary chain =
             playChain(scratch, settled ? trial : AllCells, Rules::Game, keep ? &keep->chain[index] : nullptr);
+        if (chainPart(chain) + mostResidue(scratch) <= beat) continue;
         const ResidueByColor residue = residueByColor(scratch);
         if (keep) {
           keep->chainPart[index] = chainPart(chain);
@@ -116,15 +131,17 @@ int valleyShape(const std::array<int, 7>& h) {
 }
 }  // namespace
 
-int evaluateSimpleWell(const Well& well, bool settled, const SimpleParent& parent, SimpleTrials* keep) {
+int evaluateSimpleWell(const Well& well, bool settled, const SimpleParent& parent, SimpleTrials* keep,
+                       int floor) {
   const WellBits occupied = well.occupied();
   std::array<int, 7> heights{};
   for (int x = 1; x <= 6; ++x) heights[x] = stackHeight(occupied, x);
   // A kept board keeps its trials for the boards below it, reused ones included.
   const SimpleParent* reused = parent.trials ? &parent : nullptr;
-  return valleyShape(heights) + bestSingleBlobValue(well, heights, settled, reused, keep);
+  const int shape = valleyShape(heights);
+  return shape + bestSingleBlobValue(well, heights, settled, reused, keep, floor - shape);
 }
 
 int EvaluateSimple(Board& board) {
-  return evaluateSimpleWell(wellFromBoard(board, 15), false, SimpleParent{}, nullptr);
+  return evaluateSimpleWell(wellFromBoard(board, 15), false, SimpleParent{}, nullptr, -1);
 }

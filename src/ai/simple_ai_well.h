@@ -26,6 +26,7 @@ struct SimpleParent {
 
 // `settled` says the well holds no group of four and no floating blob (every board the search
 // reaches after its chain), so that only the trial blob's group can start a chain. Keeps the
-// trials in `keep` when given, for the boards below.
+// trials in `keep` when given, for the boards below. Without `keep`, a board that cannot value
+// above `floor` may come back with any value at or below it (-1 asks for the value itself).
 int evaluateSimpleWell(const bitwell::Well& well, bool settled, const SimpleParent& parent,
-                       SimpleTrials* keep);
+                       SimpleTrials* keep, int floor);
