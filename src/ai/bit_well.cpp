@@ -159,15 +159,12 @@ WellBits settle(Well& well, int topRow) {
   return movedCells;
 }
 
-ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* record) {
-  ChainSummary summary;
-  if (record) {
-    record->well[0] = well;
-    record->wells = 1;
-  }
+namespace {
+// Plays a chain on from step summary.chainCount, adding to `summary`.
+ChainSummary playOn(Well& well, WellBits seeds, Rules rules, ChainRecord* record, ChainSummary summary) {
   const int topRow = rules == Rules::Game ? 14 : 13;
   Groups found;
-  for (int step = 0; step < 20; ++step) {
+  for (int step = summary.chainCount; step < 20; ++step) {
     int erased = 0;
     int groupBonusSum = 0;
     int colors = 0;
@@ -201,17 +198,67 @@ ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* rec
         groupBonusSum += groupBonus(found.size[g]);
       }
     }
-    if (erased == 0) break;
+    if (record) record->fired[step] = cleared;
+    if (erased == 0) return summary;
     well.garbage &= ~neighbours(cleared);
     int bonus = chainBonus(step) + groupBonusSum + colorBonus(colors);
     if (bonus == 0) bonus = 1;
-    summary.score += bonus * erased * 10;
+    const int stepScore = bonus * erased * 10;
+    summary.score += stepScore;
     summary.erased[step] = erased;
     summary.chainCount = step + 1;
     seeds = settle(well, topRow);
-    if (record) record->well[record->wells++] = well;
+    if (record) {
+      record->erased[step] = erased;
+      record->stepScore[step] = stepScore;
+      record->well[record->wells++] = well;
+    }
   }
+  if (record) record->fired[20] = 0;
   return summary;
+}
+
+WellBits riderCell(const Well& well, const Rider& rider) {
+  return cellBit(rider.column, riderRow(well, rider));
+}
+
+// The first well in which a colour rider alone would belong to a group of four or more, or stand
+// above row 12; record.wells when there is none.
+int firstWellRiderJoins(const ChainRecord& record, const Rider& rider) {
+  for (int i = 0; i < record.wells; ++i) {
+    const Well& well = record.well[i];
+    const int y = riderRow(well, rider);
+    if (y > 12 || joinsGroupOfFour(well, rider.color - 1, cellBit(rider.column, y))) return i;
+  }
+  return record.wells;
+}
+}  // namespace
+
+ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* record) {
+  if (record) {
+    record->well[0] = well;
+    record->wells = 1;
+  }
+  return playOn(well, seeds, rules, record, ChainSummary{});
+}
+
+ChainSummary playChainOnFrom(const ChainRecord& record, int from, const std::array<Rider, 2>& riders, Rules rules,
+                             Well& end) {
+  ChainSummary before;
+  for (int step = 0; step < from; ++step) {
+    before.score += record.stepScore[step];
+    before.erased[step] = record.erased[step];
+  }
+  before.chainCount = from;
+  end = record.well[from];
+  WellBits riderCells = 0;
+  for (const Rider& rider : riders) {
+    const WellBits cell = riderCell(record.well[from], rider);
+    end.color[rider.color - 1] |= cell;
+    riderCells |= cell;
+  }
+  // The groups that fire now hold a blob the pass erased without the riders, or a rider.
+  return playOn(end, record.fired[from] | riderCells, rules, nullptr, before);
 }
 
 bool placePair(Well& well, Move move, CellCode axis, CellCode child, WellBits& touched) {
@@ -227,44 +274,36 @@ bool placePair(Well& well, Move move, CellCode axis, CellCode child, WellBits& t
   return true;
 }
 
-bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders) {
+int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders) {
   for (const Rider& rider : riders) {
-    if (!isColor(rider.color)) return false;
+    if (!isColor(rider.color)) return 0;
   }
   for (int i = 0; i < record.wells; ++i) {
     const Well& well = record.well[i];
     std::array<WellBits, 4> riderCells{};
     for (const Rider& rider : riders) {
       const int y = riderRow(well, rider);
-      if (y > 12) return false;
+      if (y > 12) return i;
       riderCells[rider.color - 1] |= cellBit(rider.column, y);
     }
     for (int k = 0; k < 4; ++k) {
-      if (riderCells[k] != 0 && joinsGroupOfFour(well, k, riderCells[k])) return false;
+      if (riderCells[k] != 0 && joinsGroupOfFour(well, k, riderCells[k])) return i;
     }
   }
-  return true;
+  return record.wells;
 }
 
-bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders,
-                             RiderVerdicts& verdicts) {
+int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders, RiderVerdicts& verdicts) {
   if (riders[0].color == riders[1].color || !isColor(riders[0].color) || !isColor(riders[1].color))
-    return ridersJoinNoFiringGroup(record, riders);
+    return firstWellRidersJoin(record, riders);
+  int first = record.wells;
   for (const Rider& rider : riders) {
     std::uint8_t& verdict =
         verdicts.verdict[((rider.column - 1) * 2 + (rider.onOtherRider ? 1 : 0)) * 4 + rider.color - 1];
-    if (verdict == 0) {
-      bool joinsNone = true;
-      for (int i = 0; i < record.wells && joinsNone; ++i) {
-        const Well& well = record.well[i];
-        const int y = riderRow(well, rider);
-        joinsNone = y <= 12 && !joinsGroupOfFour(well, rider.color - 1, cellBit(rider.column, y));
-      }
-      verdict = joinsNone ? 1 : 2;
-    }
-    if (verdict == 2) return false;
+    if (verdict == 0) verdict = static_cast<std::uint8_t>(1 + firstWellRiderJoins(record, rider));
+    first = std::min(first, verdict - 1);
   }
-  return true;
+  return first;
 }
 
 void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, ChainRecord& withRiders) {
@@ -273,9 +312,11 @@ void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, Ch
     const Well& well = record.well[i];
     Well& riding = withRiders.well[i];
     riding = well;
-    for (const Rider& rider : riders)
-      riding.color[rider.color - 1] |= cellBit(rider.column, riderRow(well, rider));
+    for (const Rider& rider : riders) riding.color[rider.color - 1] |= riderCell(well, rider);
   }
+  withRiders.fired = record.fired;
+  withRiders.erased = record.erased;
+  withRiders.stepScore = record.stepScore;
 }
 
 #if defined(__SSE2__)

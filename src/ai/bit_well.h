@@ -165,10 +165,14 @@ struct ChainSummary {
   std::array<int, 20> erased{};
 };
 
-// The wells a chain went through: the start, then the well after each step's gravity.
+// The wells a chain went through: the start, then the well after each step's gravity; and what
+// each step erased and scored.
 struct ChainRecord {
   int wells = 0;
   std::array<Well, 21> well;
+  std::array<WellBits, 21> fired;  // the colour blobs each pass erased (none on the last)
+  std::array<int, 20> erased;      // how many of them it counted
+  std::array<int, 20> stepScore;
 };
 
 // Lets the blobs of rows 1..topRow fall; returns the cells that moved (where they now stand).
@@ -196,26 +200,32 @@ inline int riderRow(const Well& well, const Rider& rider) {
   return highestRow(well.occupied(), rider.column) + 1 + (rider.onOtherRider ? 1 : 0);
 }
 
-// True when two colour riders, put on a well whose chain is recorded, would belong to no group
-// of four or more in any well of the chain. Every pass then erases the same groups with the
-// riders as without, so the chain scores the same, the riders sinking on top of their columns.
-bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders);
+// The first well of a recorded chain in which one of two colour riders would belong to a group
+// of four or more (or stand above row 12), or record.wells when there is none. Until that well
+// every pass erases the same groups with the riders as without, the riders sinking on top of
+// their columns.
+int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders);
+
+// The chain a well with two riders goes through, when the riders first join a group in well
+// `from` of the recorded chain without them: the recorded steps before it, then the chain played
+// on from that well with the riders on top. Leaves the last well in `end`.
+ChainSummary playChainOnFrom(const ChainRecord& record, int from, const std::array<Rider, 2>& riders, Rules rules,
+                             Well& end);
 
 // The record of the same chain with two riders that join no firing group on top of their
 // columns in every well: the chain a well with the riders on it goes through.
 void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, ChainRecord& withRiders);
 
-// What the test above found for single riders on one recorded chain, by column, level and
-// colour (0 not asked yet, 1 joins none, 2 joins one): the positions below a position put the
-// same riders on its trials' chains again and again.
+// What firstWellRidersJoin found for single riders on one recorded chain, by column, level and
+// colour (0 not asked yet, else 1 + the well): the positions below a position put the same
+// riders on its trials' chains again and again.
 struct RiderVerdicts {
   std::array<std::uint8_t, 6 * 2 * 4> verdict{};
 };
 
-// The same test, answered from `verdicts` for two riders of different colours, which cannot
-// join each other's groups, and worked out whole for two of one colour.
-bool ridersJoinNoFiringGroup(const ChainRecord& record, const std::array<Rider, 2>& riders,
-                             RiderVerdicts& verdicts);
+// The same, answered from `verdicts` for two riders of different colours, which cannot join each
+// other's groups, and worked out whole for two of one colour.
+int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders, RiderVerdicts& verdicts);
 
 // The game's trial placement; false, with the well unchanged, when a start cell is taken.
 // `touched` gets the placed and moved cells.

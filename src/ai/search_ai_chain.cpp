@@ -47,14 +47,21 @@ int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, con
         continue;
       }
       int score = 0;
-      if (parent && !besidePlaced && parent->trials->score[index] >= 0 &&
-          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed,
-                                  parent->trials->riderVerdicts[index])) {
+      // The first well of the chain above in which the placed blobs join a group: 0 when the
+      // chain above tells nothing.
+      const int join = parent && !besidePlaced && parent->trials->score[index] >= 0
+                           ? firstWellRidersJoin(parent->trials->chain[index], parent->placed,
+                                                 parent->trials->riderVerdicts[index])
+                           : 0;
+      if (join > 0 && join == parent->trials->chain[index].wells) {
         score = parent->trials->score[index];
         if (keep) {
           keep->score[index] = score;
           addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
         }
+      } else if (join > 0 && !keep) {
+        Well end;
+        score = playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Search, end).score;
       } else {
         Well fired = well;
         fired.color[k] |= trial;

@@ -89,9 +89,13 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
       }
       const int beat = keep ? -1 : std::max(floor, potential);
       int value = 0;
-      if (parent && !besidePlaced && parent->trials->chainPart[index] >= 0 &&
-          ridersJoinNoFiringGroup(parent->trials->chain[index], parent->placed,
-                                  parent->trials->riderVerdicts[index])) {
+      // The first well of the chain above in which the placed blobs join a group: 0 when the
+      // chain above tells nothing.
+      const int join = parent && !besidePlaced && parent->trials->chainPart[index] >= 0
+                           ? firstWellRidersJoin(parent->trials->chain[index], parent->placed,
+                                                 parent->trials->riderVerdicts[index])
+                           : 0;
+      if (join > 0 && join == parent->trials->chain[index].wells) {
         if (parent->trials->chainPart[index] + total(parent->trials->residue[index]) + MostResidueTwoBlobsAdd <= beat)
           continue;
         const ResidueByColor residue =
@@ -102,6 +106,11 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
           keep->residue[index] = residue;
           addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
         }
+      } else if (join > 0 && !keep) {
+        Well end;
+        const ChainSummary chain = playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Game, end);
+        if (chainPart(chain) + mostResidue(end) <= beat) continue;
+        value = chainPart(chain) + total(residueByColor(end));
       } else {
         Well scratch = well;
         scratch.color[k] |= trial;
