@@ -56,22 +56,26 @@ constexpr WellBits neighbours(WellBits m) { return (m << 1) | (m >> 1) | (m << 1
 // to the other (bits 63 and 64 are row 15 and row 0): with SSE2 each step is a handful of
 // instructions on one register, shifting the halves by a bit and the whole by two bytes.
 #if defined(__SSE2__)
+inline __m128i floodStep(__m128i g, __m128i region) {
+  const __m128i vertical = _mm_or_si128(_mm_slli_epi64(g, 1), _mm_srli_epi64(g, 1));
+  const __m128i horizontal = _mm_or_si128(_mm_slli_si128(g, 2), _mm_srli_si128(g, 2));
+  return _mm_and_si128(_mm_or_si128(g, _mm_or_si128(vertical, horizontal)), region);
+}
+
 inline WellBits flood(WellBits seed, WellBits region) {
-  __m128i r;
-  __m128i g;
-  std::memcpy(&r, &region, sizeof r);
-  std::memcpy(&g, &seed, sizeof g);
-  g = _mm_and_si128(g, r);
+  const auto low = [](WellBits m) { return static_cast<long long>(static_cast<std::uint64_t>(m)); };
+  const auto high = [](WellBits m) { return static_cast<long long>(static_cast<std::uint64_t>(m >> 64)); };
+  const __m128i r = _mm_set_epi64x(high(region), low(region));
+  __m128i g = _mm_and_si128(_mm_set_epi64x(high(seed), low(seed)), r);
+  // Two steps between tests: a set that two steps leave as it was is the whole part.
   for (;;) {
-    const __m128i vertical = _mm_or_si128(_mm_slli_epi64(g, 1), _mm_srli_epi64(g, 1));
-    const __m128i horizontal = _mm_or_si128(_mm_slli_si128(g, 2), _mm_srli_si128(g, 2));
-    const __m128i n = _mm_and_si128(_mm_or_si128(g, _mm_or_si128(vertical, horizontal)), r);
+    const __m128i n = floodStep(floodStep(g, r), r);
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(n, g)) == 0xFFFF) break;
     g = n;
   }
-  WellBits result;
-  std::memcpy(&result, &g, sizeof result);
-  return result;
+  const auto lo = static_cast<std::uint64_t>(_mm_cvtsi128_si64(g));
+  const auto hi = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(g, g)));
+  return (static_cast<WellBits>(hi) << 64) | lo;
 }
 #else
 inline WellBits flood(WellBits seed, WellBits region) {
