@@ -211,24 +211,20 @@ ChainSummary playOn(Well& well, WellBits seeds, Rules rules, ChainRecord* record
     if (record) {
       record->erased[step] = erased;
       record->stepScore[step] = stepScore;
-      record->well[record->wells++] = well;
+      record->well[record->wells] = well;
+      record->noteTops(record->wells++);
     }
   }
   if (record) record->fired[20] = 0;
   return summary;
 }
 
-WellBits riderCell(const Well& well, const Rider& rider) {
-  return cellBit(rider.column, riderRow(well, rider));
-}
-
 // The first well in which a colour rider alone would belong to a group of four or more, or stand
 // above row 12; record.wells when there is none.
 int firstWellRiderJoins(const ChainRecord& record, const Rider& rider) {
   for (int i = 0; i < record.wells; ++i) {
-    const Well& well = record.well[i];
-    const int y = riderRow(well, rider);
-    if (y > 12 || joinsGroupOfFour(well, rider.color - 1, cellBit(rider.column, y))) return i;
+    const int y = record.riderRow(i, rider);
+    if (y > 12 || joinsGroupOfFour(record.well[i], rider.color - 1, cellBit(rider.column, y))) return i;
   }
   return record.wells;
 }
@@ -237,6 +233,7 @@ int firstWellRiderJoins(const ChainRecord& record, const Rider& rider) {
 ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* record) {
   if (record) {
     record->well[0] = well;
+    record->noteTops(0);
     record->wells = 1;
   }
   return playOn(well, seeds, rules, record, ChainSummary{});
@@ -253,7 +250,7 @@ ChainSummary playChainOnFrom(const ChainRecord& record, int from, const std::arr
   end = record.well[from];
   WellBits riderCells = 0;
   for (const Rider& rider : riders) {
-    const WellBits cell = riderCell(record.well[from], rider);
+    const WellBits cell = cellBit(rider.column, record.riderRow(from, rider));
     end.color[rider.color - 1] |= cell;
     riderCells |= cell;
   }
@@ -282,7 +279,7 @@ int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& r
     const Well& well = record.well[i];
     std::array<WellBits, 4> riderCells{};
     for (const Rider& rider : riders) {
-      const int y = riderRow(well, rider);
+      const int y = record.riderRow(i, rider);
       if (y > 12) return i;
       riderCells[rider.color - 1] |= cellBit(rider.column, y);
     }
@@ -309,10 +306,13 @@ int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& r
 void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, ChainRecord& withRiders) {
   withRiders.wells = record.wells;
   for (int i = 0; i < record.wells; ++i) {
-    const Well& well = record.well[i];
-    Well& riding = withRiders.well[i];
-    riding = well;
-    for (const Rider& rider : riders) riding.color[rider.color - 1] |= riderCell(well, rider);
+    withRiders.well[i] = record.well[i];
+    withRiders.top[i] = record.top[i];
+    for (const Rider& rider : riders) {
+      const int y = record.riderRow(i, rider);
+      withRiders.well[i].color[rider.color - 1] |= cellBit(rider.column, y);
+      withRiders.top[i][rider.column] = std::max<std::uint8_t>(withRiders.top[i][rider.column], static_cast<std::uint8_t>(y));
+    }
   }
   withRiders.fired = record.fired;
   withRiders.erased = record.erased;

@@ -177,6 +177,12 @@ struct ChainRecord {
   std::array<WellBits, 21> fired;  // the colour blobs each pass erased (none on the last)
   std::array<int, 20> erased;      // how many of them it counted
   std::array<int, 20> stepScore;
+  std::array<std::array<std::uint8_t, 8>, 21> top;  // by well and column: the highest blob's row, or 0
+
+  // Row of a rider on top of well i.
+  int riderRow(int i, const struct Rider& rider) const;
+  // Notes the tops of well i from its blobs.
+  void noteTops(int i);
 };
 
 // Lets the blobs of rows 1..topRow fall; returns the cells that moved (where they now stand).
@@ -199,9 +205,13 @@ struct Rider {
   bool onOtherRider = false;
 };
 
-// Row of a rider above the given well.
-inline int riderRow(const Well& well, const Rider& rider) {
-  return highestRow(well.occupied(), rider.column) + 1 + (rider.onOtherRider ? 1 : 0);
+inline int ChainRecord::riderRow(int i, const Rider& rider) const {
+  return top[i][rider.column] + 1 + (rider.onOtherRider ? 1 : 0);
+}
+
+inline void ChainRecord::noteTops(int i) {
+  const WellBits occupied = well[i].occupied();
+  for (int x = 1; x <= 6; ++x) top[i][x] = static_cast<std::uint8_t>(highestRow(occupied, x));
 }
 
 // The first well of a recorded chain in which one of two colour riders would belong to a group

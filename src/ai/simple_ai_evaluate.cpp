@@ -33,7 +33,7 @@ ResidueByColor residueWithPlaced(const ChainRecord& record, const ResidueByColor
                                  const std::array<Rider, 2>& placed) {
   const Well& last = record.well[record.wells - 1];
   std::array<WellBits, 4> added{};
-  for (const Rider& rider : placed) added[rider.color - 1] |= cellBit(rider.column, riderRow(last, rider));
+  for (const Rider& rider : placed) added[rider.color - 1] |= cellBit(rider.column, record.riderRow(record.wells - 1, rider));
   ResidueByColor byColor = parentResidue;
   for (int k = 0; k < 4; ++k) {
     if (added[k] != 0) byColor[k] = sumOfSquaredSmallGroups(last.color[k] | added[k]);
