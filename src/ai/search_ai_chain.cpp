@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "ai/search_ai_well.h"
 
@@ -11,68 +12,104 @@ constexpr WellBits LostCells = rowsMask(13, 13) | areaMask(2, 5, 11, 12);
 
 // The best chain score one more blob of any colour on top of any column could set off. The
 // grid holds no group of four, so only the trial blob's group can start a chain.
-int bestSingleBlobChain(const Well& well, const std::array<int, 7>& heights, const SearchParent* parent,
-                        TrialChains* keep) {
-  int potential = 0;
-  if (keep) {
-    keep->score.fill(-1);
-    keep->riderVerdicts.fill({});
-  }
-  // The cells beside the placed blobs, by colour.
-  std::array<WellBits, 4> touchingPlaced{};
-  if (parent) {
-    for (int k = 0; k < 4; ++k) {
-      const WellBits placed = parent->placedCells & well.color[k];
-      if (placed != 0) touchingPlaced[k] = neighbours(placed);
+class SingleBlobTrials {
+ public:
+  SingleBlobTrials(const Well& well, const std::array<int, 7>& heights, const SearchParent* parent, TrialChains* keep)
+      : well_(well), heights_(heights), parent_(parent), keep_(keep) {
+    if (keep) {
+      keep->score.fill(-1);
+      keep->riderVerdicts.fill({});
+    }
+    // The cells beside the placed blobs, by colour.
+    if (parent) {
+      for (int k = 0; k < 4; ++k) {
+        const WellBits placed = parent->placedCells & well.color[k];
+        if (placed != 0) touchingPlaced_[k] = neighbours(placed);
+      }
     }
   }
-  for (int x = 1; x <= 6; ++x) {
-    const int y = heights[x] + 1;
-    if (y > 12) continue;  // a blob in row 13 never counts
-    const WellBits trial = cellBit(x, y);
-    const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
-    for (int k = 0; k < 4; ++k) {
-      const int index = 4 * (x - 1) + k;
-      // Away from the placed blobs, a trial whose group above touches no placed blob of its
-      // colour has the same group as above them: it fires there or nowhere.
-      const bool sameGroupAbove =
-          parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced[k]) == 0;
-      if (sameGroupAbove) {
-        if (keep) keep->group[index] = parent->trials->group[index];
-        if (parent->trials->score[index] < 0) continue;
-      } else if (keep) {
-        keep->group[index] = groupWith(well, k, trial);
-        if (!hasFourOrMore(keep->group[index])) continue;
-      } else if (!joinsGroupOfFour(well, k, trial)) {
-        continue;
-      }
-      int score = 0;
-      // The first well of the chain above in which the placed blobs join a group: 0 when the
-      // chain above tells nothing.
-      const int join = parent && !besidePlaced && parent->trials->score[index] >= 0
-                           ? firstWellRidersJoin(parent->trials->chain[index], parent->placed,
-                                                 parent->trials->riderVerdicts[index])
-                           : 0;
-      if (join > 0 && join == parent->trials->chain[index].wells) {
-        score = parent->trials->score[index];
-        if (keep) {
-          keep->score[index] = score;
-          addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
+
+  int best() {
+    if (!parent_ || keep_) {
+      for (int index = 0; index < 24; ++index) tryTrial(index);
+    } else {
+      // Below a kept position a trial can fire only if it fired there, if its group meets a
+      // placed blob of its colour, or if it stands on a placed blob: the others are passed over.
+      std::uint32_t open = parent_->trials->firing;
+      for (int k = 0; k < 4; ++k) {
+        if (touchingPlaced_[k] == 0) continue;
+        for (int index = k; index < 24; index += 4) {
+          if (parent_->trials->group[index] & touchingPlaced_[k]) open |= 1u << index;
         }
-      } else if (join > 0 && !keep) {
-        Well end;
-        score = playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Search, end).score;
-      } else {
-        Well fired = well;
-        fired.color[k] |= trial;
-        score = playChain(fired, trial, Rules::Search, keep ? &keep->chain[index] : nullptr).score;
-        if (keep) keep->score[index] = score;
       }
-      potential = std::max(potential, score);
+      for (const Rider& rider : parent_->placed) open |= 0xFu << (4 * (rider.column - 1));
+      for (; open != 0; open &= open - 1) tryTrial(std::countr_zero(open));
     }
+    if (keep_) {
+      keep_->firing = 0;
+      for (int index = 0; index < 24; ++index) {
+        if (keep_->score[index] >= 0) keep_->firing |= 1u << index;
+      }
+    }
+    return potential_;
   }
-  return potential;
-}
+
+ private:
+  // The trial of column x = index / 4 + 1 and colour index k = index % 4. Inlined into both
+  // loops: as a call it costs more than the loop it saves.
+  [[gnu::always_inline]] void tryTrial(int index) {
+    const int x = index / 4 + 1;
+    const int k = index % 4;
+    const int y = heights_[x] + 1;
+    if (y > 12) return;  // a blob in row 13 never counts
+    const WellBits trial = cellBit(x, y);
+    const SearchParent* parent = parent_;
+    TrialChains* keep = keep_;
+    const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
+    // Away from the placed blobs, a trial whose group above touches no placed blob of its
+    // colour has the same group as above them: it fires there or nowhere.
+    const bool sameGroupAbove = parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced_[k]) == 0;
+    if (sameGroupAbove) {
+      if (keep) keep->group[index] = parent->trials->group[index];
+      if (parent->trials->score[index] < 0) return;
+    } else if (keep) {
+      keep->group[index] = groupWith(well_, k, trial);
+      if (!hasFourOrMore(keep->group[index])) return;
+    } else if (!joinsGroupOfFour(well_, k, trial)) {
+      return;
+    }
+    int score = 0;
+    // The first well of the chain above in which the placed blobs join a group: 0 when the
+    // chain above tells nothing.
+    const int join = parent && !besidePlaced && parent->trials->score[index] >= 0
+                         ? firstWellRidersJoin(parent->trials->chain[index], parent->placed,
+                                               parent->trials->riderVerdicts[index])
+                         : 0;
+    if (join > 0 && join == parent->trials->chain[index].wells) {
+      score = parent->trials->score[index];
+      if (keep) {
+        keep->score[index] = score;
+        addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
+      }
+    } else if (join > 0 && !keep) {
+      Well end;
+      score = playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Search, end).score;
+    } else {
+      Well fired = well_;
+      fired.color[k] |= trial;
+      score = playChain(fired, trial, Rules::Search, keep ? &keep->chain[index] : nullptr).score;
+      if (keep) keep->score[index] = score;
+    }
+    potential_ = std::max(potential_, score);
+  }
+
+  const Well& well_;
+  const std::array<int, 7>& heights_;
+  const SearchParent* parent_;
+  TrialChains* keep_;
+  std::array<WellBits, 4> touchingPlaced_{};
+  int potential_ = 0;
+};
 }  // namespace
 
 Well searchWellFromGrid(const SearchGrid& grid) {
@@ -107,7 +144,7 @@ std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchPa
   // A chain of its own moves more than the placed blobs: the parent's trials tell nothing then.
   // A kept position keeps its trials for the positions below it, reused ones included.
   const bool reuse = parent.trials && chain.chainCount == 0;
-  int potential = bestSingleBlobChain(well, heights, reuse ? &parent : nullptr, keep);
+  int potential = SingleBlobTrials(well, heights, reuse ? &parent : nullptr, keep).best();
   if (78 - filled < 20) potential /= 2;
   return std::max(potential, chainScore) + shape;
 }
