@@ -239,8 +239,8 @@ ChainSummary playChain(Well& well, WellBits seeds, Rules rules, ChainRecord* rec
   return playOn(well, seeds, rules, record, ChainSummary{});
 }
 
-ChainSummary playChainOnFrom(const ChainRecord& record, int from, const std::array<Rider, 2>& riders, Rules rules,
-                             Well& end) {
+ChainSummary playChainOnFrom(const ChainRecord& record, int from, const std::array<Rider, 2>& riders,
+                             Rules rules, Well& end) {
   ChainSummary before;
   for (int step = 0; step < from; ++step) {
     before.score += record.stepScore[step];
@@ -290,7 +290,8 @@ int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& r
   return record.wells;
 }
 
-int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders, RiderVerdicts& verdicts) {
+int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders,
+                        RiderVerdicts& verdicts) {
   if (riders[0].color == riders[1].color || !isColor(riders[0].color) || !isColor(riders[1].color))
     return firstWellRidersJoin(record, riders);
   int first = record.wells;
@@ -311,7 +312,8 @@ void addRiders(const ChainRecord& record, const std::array<Rider, 2>& riders, Ch
     for (const Rider& rider : riders) {
       const int y = record.riderRow(i, rider);
       withRiders.well[i].color[rider.color - 1] |= cellBit(rider.column, y);
-      withRiders.top[i][rider.column] = std::max<std::uint8_t>(withRiders.top[i][rider.column], static_cast<std::uint8_t>(y));
+      withRiders.top[i][rider.column] =
+          std::max<std::uint8_t>(withRiders.top[i][rider.column], static_cast<std::uint8_t>(y));
     }
   }
   withRiders.fired = record.fired;

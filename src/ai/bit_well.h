@@ -169,6 +169,13 @@ struct ChainSummary {
   std::array<int, 20> erased{};
 };
 
+// A blob added on top of a column (on top of the other rider when `onOtherRider`).
+struct Rider {
+  int column = 0;
+  CellCode color = Empty;
+  bool onOtherRider = false;
+};
+
 // The wells a chain went through: the start, then the well after each step's gravity; and what
 // each step erased and scored.
 struct ChainRecord {
@@ -180,7 +187,7 @@ struct ChainRecord {
   std::array<std::array<std::uint8_t, 8>, 21> top;  // by well and column: the highest blob's row, or 0
 
   // Row of a rider on top of well i.
-  int riderRow(int i, const struct Rider& rider) const;
+  int riderRow(int i, const Rider& rider) const;
   // Notes the tops of well i from its blobs.
   void noteTops(int i);
 };
@@ -198,13 +205,6 @@ inline int highestRow(WellBits occupied, int x) {
   return column == 0 ? 0 : std::bit_width(column) - 1;
 }
 
-// A blob added on top of a column (on top of the other rider when `onOtherRider`).
-struct Rider {
-  int column = 0;
-  CellCode color = Empty;
-  bool onOtherRider = false;
-};
-
 inline int ChainRecord::riderRow(int i, const Rider& rider) const {
   return top[i][rider.column] + 1 + (rider.onOtherRider ? 1 : 0);
 }
@@ -215,16 +215,16 @@ inline void ChainRecord::noteTops(int i) {
 }
 
 // The first well of a recorded chain in which one of two colour riders would belong to a group
-// of four or more (or stand above row 12), or record.wells when there is none. Until that well
-// every pass erases the same groups with the riders as without, the riders sinking on top of
-// their columns.
+// of four or more (or stand above row 12), or record.wells when there is none; 0 when a rider is
+// not a colour. Until that well every pass erases the same groups with the riders as without,
+// the riders sinking on top of their columns.
 int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders);
 
 // The chain a well with two riders goes through, when the riders first join a group in well
 // `from` of the recorded chain without them: the recorded steps before it, then the chain played
 // on from that well with the riders on top. Leaves the last well in `end`.
-ChainSummary playChainOnFrom(const ChainRecord& record, int from, const std::array<Rider, 2>& riders, Rules rules,
-                             Well& end);
+ChainSummary playChainOnFrom(const ChainRecord& record, int from, const std::array<Rider, 2>& riders,
+                             Rules rules, Well& end);
 
 // The record of the same chain with two riders that join no firing group on top of their
 // columns in every well: the chain a well with the riders on it goes through.
@@ -239,7 +239,8 @@ struct RiderVerdicts {
 
 // The same, answered from `verdicts` for two riders of different colours, which cannot join each
 // other's groups, and worked out whole for two of one colour.
-int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders, RiderVerdicts& verdicts);
+int firstWellRidersJoin(const ChainRecord& record, const std::array<Rider, 2>& riders,
+                        RiderVerdicts& verdicts);
 
 // The game's trial placement; false, with the well unchanged, when a start cell is taken.
 // `touched` gets the placed and moved cells.

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "ai/ais.h"
@@ -95,7 +96,8 @@ void searchWellBelow(const Well& board, int depth, FireSearch& search) {
 void SearchFires(const Board& board, const NextSequence& next, int depth, int maxDepth,
                  FireSearchRecord& record) {
   if (depth > maxDepth) return;
-  FireSearch search{next, depth, maxDepth, record, std::vector<Move>(maxDepth - depth + 1), {}, threadWellMemo()};
+  std::vector<Move> path(maxDepth - depth + 1);
+  FireSearch search{next, depth, maxDepth, record, std::move(path), {}, threadWellMemo()};
   search.met.clear();
   search.bestPath.reserve(search.path.size());
   searchAnyWell(wellFromBoard(board, 15), depth, search);

@@ -14,7 +14,8 @@ constexpr WellBits LostCells = rowsMask(13, 13) | areaMask(2, 5, 11, 12);
 // grid holds no group of four, so only the trial blob's group can start a chain.
 class SingleBlobTrials {
  public:
-  SingleBlobTrials(const Well& well, const std::array<int, 7>& heights, const SearchParent* parent, TrialChains* keep)
+  SingleBlobTrials(const Well& well, const std::array<int, 7>& heights, const SearchParent* parent,
+                   TrialChains* keep)
       : well_(well), heights_(heights), parent_(parent), keep_(keep) {
     if (keep) {
       keep->score.fill(-1);
@@ -68,7 +69,8 @@ class SingleBlobTrials {
     const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
     // Away from the placed blobs, a trial whose group above touches no placed blob of its
     // colour has the same group as above them: it fires there or nowhere.
-    const bool sameGroupAbove = parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced_[k]) == 0;
+    const bool sameGroupAbove =
+        parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced_[k]) == 0;
     if (sameGroupAbove) {
       if (keep) keep->group[index] = parent->trials->group[index];
       if (parent->trials->score[index] < 0) return;

@@ -12,7 +12,7 @@ void writeSearchWell(const bitwell::Well& well, SearchGrid& grid);
 // chain score, -1 when the trial does not fire, and the wells the chain went through.
 struct TrialChains {
   std::array<int, 24> score{};
-  std::uint32_t firing = 0;                                         // bit i: trial i fires
+  std::uint32_t firing = 0;                                        // bit i: trial i fires
   std::array<WellBits, 24> group{};                                // the trial blob's group
   mutable std::array<bitwell::RiderVerdicts, 24> riderVerdicts{};  // asked by the positions below
   std::array<bitwell::ChainRecord, 24> chain;

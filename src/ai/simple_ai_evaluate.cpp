@@ -33,7 +33,8 @@ ResidueByColor residueWithPlaced(const ChainRecord& record, const ResidueByColor
                                  const std::array<Rider, 2>& placed) {
   const Well& last = record.well[record.wells - 1];
   std::array<WellBits, 4> added{};
-  for (const Rider& rider : placed) added[rider.color - 1] |= cellBit(rider.column, record.riderRow(record.wells - 1, rider));
+  for (const Rider& rider : placed)
+    added[rider.color - 1] |= cellBit(rider.column, record.riderRow(record.wells - 1, rider));
   ResidueByColor byColor = parentResidue;
   for (int k = 0; k < 4; ++k) {
     if (added[k] != 0) byColor[k] = sumOfSquaredSmallGroups(last.color[k] | added[k]);
@@ -96,7 +97,9 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
                                                  parent->trials->riderVerdicts[index])
                            : 0;
       if (join > 0 && join == parent->trials->chain[index].wells) {
-        if (parent->trials->chainPart[index] + total(parent->trials->residue[index]) + MostResidueTwoBlobsAdd <= beat)
+        if (parent->trials->chainPart[index] + total(parent->trials->residue[index]) +
+                MostResidueTwoBlobsAdd <=
+            beat)
           continue;
         const ResidueByColor residue =
             residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
@@ -108,7 +111,8 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
         }
       } else if (join > 0 && !keep) {
         Well end;
-        const ChainSummary chain = playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Game, end);
+        const ChainSummary chain =
+            playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Game, end);
         if (chainPart(chain) + mostResidue(end) <= beat) continue;
         value = chainPart(chain) + total(residueByColor(end));
       } else {

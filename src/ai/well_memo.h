@@ -13,7 +13,7 @@ class WellMemo {
   struct Entry {
     bitwell::Well well;
     int depth = 0;
-    int value = 0;  // whatever the search keeps for the well
+    int value = 0;      // whatever the search keeps for the well
     bool seen = false;  // met before in this search
   };
 
@@ -42,5 +42,6 @@ class WellMemo {
 };
 
 // The memo of the calling thread, kept from search to search so that nothing is allocated
-// once it has grown: the tools run searches on several threads at once.
+// once it has grown: the tools run searches on several threads at once. A search clears it when
+// it starts, so no search may run another on its thread before it ends; none does.
 WellMemo& threadWellMemo();
