@@ -1,14 +1,13 @@
 #include "ai/external_ai_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "files/input_file.h"
+#include "files/text_lines.h"
 
 namespace {
-constexpr std::uintmax_t MaxFileBytes = 1 << 20;
-
 std::string_view trimmed(std::string_view s) {
   const std::size_t first = s.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -105,15 +104,10 @@ bool splitCommandLine(std::string_view text, std::vector<std::string>& words, st
 void parseExternalAiFile(std::string_view text, const std::string& fileName,
                          std::vector<std::string>& takenNames, std::vector<ExternalAiSpec>& out,
                          std::vector<std::string>& problems) {
-  int lineNumber = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  TextLines lines(text);
+  std::string_view line;
+  while (lines.next(line)) {
+    const int lineNumber = lines.number();
     const std::string_view content = trimmed(line);
     if (content.empty() || content.front() == '#') continue;
     ExternalAiSpec entry;
@@ -129,24 +123,12 @@ void parseExternalAiFile(std::string_view text, const std::string& fileName,
 
 void readExternalAiFile(const std::string& path, std::vector<std::string>& takenNames,
                         std::vector<ExternalAiSpec>& out, std::vector<std::string>& problems) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return;
-  if (ec || !std::filesystem::is_regular_file(status)) {
-    problems.push_back(path + ": not a regular file, no external AIs read");
+  const InputFile file = readInputFile(path, TextFileLimit, PastLimit::Refuse);
+  // No list is the ordinary case; anything else at the name that cannot be read is worth a line.
+  if (file.error.problem == FileProblem::CannotOpen && file.error.systemError == ENOENT) return;
+  if (file.error) {
+    problems.push_back(path + ": " + describeInEnglish(file.error) + ", no external AIs read");
     return;
   }
-  if (std::filesystem::file_size(path, ec) > MaxFileBytes || ec) {
-    problems.push_back(path + ": larger than " + std::to_string(MaxFileBytes) +
-                       " bytes, no external AIs read");
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    problems.push_back(path + ": cannot be read, no external AIs read");
-    return;
-  }
-  parseExternalAiFile(text.str(), path, takenNames, out, problems);
+  parseExternalAiFile(file.bytes, path, takenNames, out, problems);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/cell_letters.h"
+#include "files/text_lines.h"
 
 namespace {
 constexpr std::string_view BoardLetters = ".RBYG*";
@@ -182,16 +183,10 @@ bool parsePosition(std::string_view text, Position& out, PositionError& error) {
   std::vector<std::string_view> rows;
   std::vector<std::string_view> pairs;
   bool inPairs = false;
-  int lineNumber = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    // Files written on other systems end their lines with "\r\n".
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  TextLines lines(text);
+  std::string_view line;
+  while (lines.next(line)) {
+    const int lineNumber = lines.number();
     if (isBlank(line) || line.front() == '#') continue;
 
     if (inPairs) {
@@ -211,7 +206,7 @@ bool parsePosition(std::string_view text, Position& out, PositionError& error) {
     }
   }
 
-  const int endLine = lineNumber + 1;
+  const int endLine = lines.number() + 1;
   if (!inPairs) {
     if (rows.empty()) {
       return fail(error, endLine, 1, false,

@@ -2,11 +2,14 @@
 #include "ai/external_ai_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "ai/registry.h"
+#include "files/input_file.h"
 
 namespace {
 using Words = std::vector<std::string>;
@@ -86,4 +89,32 @@ TEST(ExternalAiFile, TheRegistryNumbersExternalAisAfterTheBuiltInOnes) {
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(aiCount(), BuiltinAiCount);
   std::filesystem::remove(path);
+}
+
+TEST(ExternalAiFile, AListThatCannotBeReadIsOneProblemAndNoAi) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tokokupuro-ais-dir-" + std::to_string(getpid()));
+  std::filesystem::create_directory(dir);
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // opened without blocking, or this test hangs
+  const std::string large = (dir / "large.txt").string();
+  std::ofstream(large) << std::string(TextFileLimit + 1, '#');
+  const struct {
+    std::string path;
+    std::string problem;
+  } cases[] = {
+      {fifo, fifo + ": is a FIFO, not a regular file, no external AIs read"},
+      {dir.string(), dir.string() + ": is a directory, not a regular file, no external AIs read"},
+      {large, large + ": is larger than the limit of " + std::to_string(TextFileLimit) +
+                  " bytes, no external AIs read"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> taken;
+    std::vector<ExternalAiSpec> specs;
+    std::vector<std::string> problems;
+    readExternalAiFile(c.path, taken, specs, problems);
+    EXPECT_EQ(problems, Words{c.problem});
+    EXPECT_TRUE(specs.empty());
+  }
+  std::filesystem::remove_all(dir);
 }

@@ -3,44 +3,22 @@
 // the offscreen clipboard emptied, and a comparison of the parts of a game a command may
 // change.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
-#include <optional>
-#include <random>
+#include <iterator>
 #include <string>
 
 #include "game/game_state.h"
 #include "kit/kit.h"
-#include "support/console_capture.h"
+#include "support/work_dir_test.h"
 
-class PositionTest : public ::testing::Test {
+class PositionTest : public WorkDirTest {
  protected:
   void SetUp() override {
-    previousDir_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/position-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    workDir_ = pattern;
-    std::filesystem::current_path(workDir_);
+    WorkDirTest::SetUp();
     kit::setClipboardText("");
     kit::clearDroppedFiles();
-    console_.emplace();
   }
-
-  void TearDown() override {
-    console_.reset();
-    std::filesystem::current_path(previousDir_);
-    std::filesystem::remove_all(workDir_);
-  }
-
-  std::string takeConsole() { return console_->take(); }
-
-  std::filesystem::path workDir_;
-
- private:
-  std::filesystem::path previousDir_;
-  std::optional<ConsoleCapture> console_;
 };
 
 inline void writeText(const std::string& path, const std::string& text) {
@@ -50,11 +28,6 @@ inline void writeText(const std::string& path, const std::string& text) {
 inline std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void startSeededGame(GameState& g, unsigned seed) {
-  std::mt19937 engine(seed);
-  initialiseGame(g, [&] { return static_cast<std::uint32_t>(engine()); });
 }
 
 // Field by field, naming the first field that differs.

@@ -3,49 +3,19 @@
 // memory, whole-game comparison, and live play through the turn functions.
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "game/game_state.h"
 #include "game/turn.h"
-#include "support/console_capture.h"
+#include "support/work_dir_test.h"
 
-class ReplayTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previousDir_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/replay-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    workDir_ = pattern;
-    std::filesystem::current_path(workDir_);
-    console_.emplace();
-  }
-
-  void TearDown() override {
-    console_.reset();
-    std::filesystem::current_path(previousDir_);
-    std::filesystem::permissions(workDir_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::remove_all(workDir_);
-  }
-
-  // Everything printed since the last call.
-  std::string takeConsole() { return console_->take(); }
-
-  std::filesystem::path workDir_;
-
- private:
-  std::filesystem::path previousDir_;
-  std::optional<ConsoleCapture> console_;
-};
+class ReplayTest : public WorkDirTest {};
 
 inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -86,12 +56,6 @@ inline ::testing::AssertionResult sameGame(const GameState& a, const GameState& 
   SAME_FIELD(aiNameList)
 #undef SAME_FIELD
   return ::testing::AssertionSuccess();
-}
-
-// A reproducible new game.
-inline void startSeededGame(GameState& g, unsigned seed) {
-  std::mt19937 engine(seed);
-  initialiseGame(g, [&] { return static_cast<std::uint32_t>(engine()); });
 }
 
 // Drops the current pair at `move` and plays its chain out as the frames would.
