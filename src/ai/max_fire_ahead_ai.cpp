@@ -5,6 +5,7 @@
 #include "ai/bit_well.h"
 #include "ai/max_fire_search.h"
 #include "ai/placement_path.h"
+#include "ai/placement_walk.h"
 #include "ai/well_memo.h"
 
 using namespace bitwell;
@@ -47,49 +48,26 @@ void enterPlacement(int depth, Move entry, FireSearch& search) {
   search.path[depth - search.firstDepth] = entry;
 }
 
-// Every placement on a settled board: it holds no group of four and no floating blob, so only
-// a group holding a placed blob can fire, and the blobs land on top of their columns.
-void searchWell(const Well& board, int depth, FireSearch& search) {
-  const CellCode axis = axisColorOf(search.next, depth);
-  const CellCode child = childColorOf(search.next, depth);
-  const StackHeights heights = stackHeights(board.occupied());
-  const int entries = placementEntryCount(search.next, depth);
-  for (int i = 0; i < entries; ++i) {
-    const Move entry = PlacementTable[i];
-    WellBits axisCell = 0;
-    WellBits childCell = 0;
-    if (!landPair(heights, entry, axisCell, childCell)) continue;
-    enterPlacement(depth, entry, search);
-    // On the last pair only a fire counts, and most placements set none off.
-    if (depth == search.maxDepth && !landedPairFires(board, axis, child, axisCell, childCell)) continue;
-    Well copy = board;
-    copy.color[axis - 1] |= axisCell;
-    copy.color[child - 1] |= childCell;
-    judgeAndDescend(copy, axisCell | childCell, depth, search);
-  }
-}
-
-// Every placement through the whole trial placement and a chain scanned everywhere: for the
-// given board, which may hold floating blobs or a group that already fires, and for pairs that
-// are not two colours.
-void searchAnyWell(const Well& board, int depth, FireSearch& search) {
-  const int entries = placementEntryCount(search.next, depth);
-  for (int i = 0; i < entries; ++i) {
-    const Move entry = PlacementTable[i];
-    Well copy = board;
-    WellBits touched = 0;
-    if (!placePair(copy, entry, axisColorOf(search.next, depth), childColorOf(search.next, depth), touched))
-      continue;
-    enterPlacement(depth, entry, search);
-    judgeAndDescend(copy, AllCells, depth, search);
-  }
-}
-
+// Every placement of pair `depth` on a board that a chain has left settled.
 void searchWellBelow(const Well& board, int depth, FireSearch& search) {
-  if (isColor(axisColorOf(search.next, depth)) && isColor(childColorOf(search.next, depth)))
-    searchWell(board, depth, search);
-  else
-    searchAnyWell(board, depth, search);
+  if (pairLandsOnTop(search.next, depth)) {
+    const CellCode axis = axisColorOf(search.next, depth);
+    const CellCode child = childColorOf(search.next, depth);
+    forEachLanding(board, search.next, depth, [&](Move entry, WellBits axisCell, WellBits childCell) {
+      enterPlacement(depth, entry, search);
+      // On the last pair only a fire counts, and most placements set none off.
+      if (depth == search.maxDepth && !landedPairFires(board, axis, child, axisCell, childCell)) return;
+      Well copy = board;
+      copy.color[axis - 1] |= axisCell;
+      copy.color[child - 1] |= childCell;
+      judgeAndDescend(copy, axisCell | childCell, depth, search);
+    });
+  } else {
+    forEachTrialPlacement(board, search.next, depth, [&](Move entry, Well& placed) {
+      enterPlacement(depth, entry, search);
+      judgeAndDescend(placed, AllCells, depth, search);
+    });
+  }
 }
 }  // namespace
 
@@ -100,7 +78,11 @@ void SearchFires(const Board& board, const NextSequence& next, int depth, int ma
   FireSearch search{next, depth, maxDepth, record, std::move(path), {}, threadWellMemo()};
   search.met.clear();
   search.bestPath.reserve(search.path.size());
-  searchAnyWell(wellFromBoard(board, 15), depth, search);
+  // The given board may hold floating blobs or a group that already fires.
+  forEachTrialPlacement(wellFromBoard(board, 15), next, depth, [&](Move entry, Well& placed) {
+    enterPlacement(depth, entry, search);
+    judgeAndDescend(placed, AllCells, depth, search);
+  });
   if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
 }
 

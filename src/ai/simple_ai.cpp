@@ -4,6 +4,7 @@
 
 #include "ai/ais.h"
 #include "ai/placement_path.h"
+#include "ai/placement_walk.h"
 #include "ai/simple_ai_well.h"
 #include "ai/well_memo.h"
 
@@ -22,14 +23,6 @@ struct SimpleSearch {
   std::vector<SimpleTrials> kept;  // the trials of the board being searched below, per depth
   WellMemo& met;                   // the boards judged so far
 };
-
-// The two blobs a placement puts on a settled board, the lower one of a standing pair first.
-std::array<Rider, 2> placedBlobs(Move move, CellCode axis, CellCode child) {
-  const int childX = move.x + childDx[move.r];
-  if (move.r == Up) return {{{move.x, axis, false}, {childX, child, true}}};
-  if (move.r == Down) return {{{childX, child, false}, {move.x, axis, true}}};
-  return {{{move.x, axis, false}, {childX, child, false}}};
-}
 
 void searchWellBelow(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search);
 
@@ -63,44 +56,22 @@ void judgeAndDescend(Well& copy, WellBits seeds, Move entry, int depth, const Si
   if (depth < search.maxDepth) searchWellBelow(copy, depth + 1, keep, search);
 }
 
-// Every placement on a settled board, whose blobs land on top of their columns.
-void searchWell(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search) {
-  const CellCode axis = axisColorOf(search.next, depth);
-  const CellCode child = childColorOf(search.next, depth);
-  const StackHeights heights = stackHeights(board.occupied());
-  const int entries = placementEntryCount(search.next, depth);
-  for (int i = 0; i < entries; ++i) {
-    const Move entry = PlacementTable[i];
-    WellBits axisCell = 0;
-    WellBits childCell = 0;
-    if (!landPair(heights, entry, axisCell, childCell)) continue;
-    Well copy = board;
-    copy.color[axis - 1] |= axisCell;
-    copy.color[child - 1] |= childCell;
-    judgeAndDescend(copy, axisCell | childCell, entry, depth, boardTrials, search);
-  }
-}
-
-// Every placement through the whole trial placement and a chain scanned everywhere: for the
-// given board, which may hold floating blobs or a group that already fires, and for pairs that
-// are not two colours.
-void searchAnyWell(const Well& board, int depth, SimpleSearch& search) {
-  const int entries = placementEntryCount(search.next, depth);
-  for (int i = 0; i < entries; ++i) {
-    const Move entry = PlacementTable[i];
-    Well copy = board;
-    WellBits touched = 0;
-    if (!placePair(copy, entry, axisColorOf(search.next, depth), childColorOf(search.next, depth), touched))
-      continue;
-    judgeAndDescend(copy, AllCells, entry, depth, nullptr, search);
-  }
-}
-
+// Every placement of pair `depth` on a board that a chain has left settled.
 void searchWellBelow(const Well& board, int depth, const SimpleTrials* boardTrials, SimpleSearch& search) {
-  if (isColor(axisColorOf(search.next, depth)) && isColor(childColorOf(search.next, depth)))
-    searchWell(board, depth, boardTrials, search);
-  else
-    searchAnyWell(board, depth, search);
+  if (pairLandsOnTop(search.next, depth)) {
+    const CellCode axis = axisColorOf(search.next, depth);
+    const CellCode child = childColorOf(search.next, depth);
+    forEachLanding(board, search.next, depth, [&](Move entry, WellBits axisCell, WellBits childCell) {
+      Well copy = board;
+      copy.color[axis - 1] |= axisCell;
+      copy.color[child - 1] |= childCell;
+      judgeAndDescend(copy, axisCell | childCell, entry, depth, boardTrials, search);
+    });
+  } else {
+    forEachTrialPlacement(board, search.next, depth, [&](Move entry, Well& placed) {
+      judgeAndDescend(placed, AllCells, entry, depth, nullptr, search);
+    });
+  }
 }
 }  // namespace
 
@@ -117,7 +88,10 @@ void SearchSimple(const Board& board, const NextSequence& next, int depth, int m
                       threadWellMemo()};
   search.met.clear();
   search.bestPath.reserve(search.path.size());
-  searchAnyWell(wellFromBoard(board, 15), depth, search);
+  // The given board may hold floating blobs or a group that already fires.
+  forEachTrialPlacement(wellFromBoard(board, 15), next, depth, [&](Move entry, Well& placed) {
+    judgeAndDescend(placed, AllCells, entry, depth, nullptr, search);
+  });
   if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
 }
 
