@@ -110,11 +110,11 @@ TEST(ExternalAiFile, AListThatCannotBeReadIsOneProblemAndNoAi) {
   };
   for (const auto& c : cases) {
     std::vector<std::string> taken;
-    std::vector<ExternalAiSpec> specs;
+    std::vector<ExternalAiSpec> entries;
     std::vector<std::string> problems;
-    readExternalAiFile(c.path, taken, specs, problems);
+    readExternalAiFile(c.path, taken, entries, problems);
     EXPECT_EQ(problems, Words{c.problem});
-    EXPECT_TRUE(specs.empty());
+    EXPECT_TRUE(entries.empty());
   }
   std::filesystem::remove_all(dir);
 }
