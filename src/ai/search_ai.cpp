@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ai/ais.h"
+#include "ai/placement_walk.h"
 #include "ai/search_ai_well.h"
 #include "ai/well_memo.h"
 #include "board/console.h"
@@ -30,13 +31,6 @@ struct SearchContext {
 };
 
 constexpr int LostValue = std::numeric_limits<int>::min();
-
-// The two placed blobs, the lower one of a standing pair first.
-std::array<Rider, 2> placedBlobs(const SearchDrop& drop, CellCode a, CellCode c) {
-  if (drop.move.r == Up) return {{{drop.axisColumn, a, false}, {drop.childColumn, c, true}}};
-  if (drop.move.r == Down) return {{{drop.childColumn, c, false}, {drop.axisColumn, a, true}}};
-  return {{{drop.axisColumn, a, false}, {drop.childColumn, c, false}}};
-}
 
 int entryCount(const SearchPairs& pairs, int depth) {
   return pairs[depth].axis == pairs[depth].child ? 11 : 22;
@@ -70,7 +64,7 @@ void searchDrop(const Well& grid, const std::array<int, 7>& heights, int depth, 
   setCell(next, drop.childColumn, yc, c);
   const Move pathStart = depth == 0 ? drop.move : firstMove;
   const WellBits seeds = settled ? cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc) : AllCells;
-  const SearchParent parent{gridTrials, placedBlobs(drop, a, c),
+  const SearchParent parent{gridTrials, placedBlobs(drop.move, a, c),
                             cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc)};
   if (depth >= context.maxDepth) {
     // A position of the last pair reached again by another path values the same; it is still

@@ -97,10 +97,9 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
                                                  parent->trials->riderVerdicts[index])
                            : 0;
       if (join > 0 && join == parent->trials->chain[index].wells) {
-        if (parent->trials->chainPart[index] + total(parent->trials->residue[index]) +
-                MostResidueTwoBlobsAdd <=
-            beat)
-          continue;
+        const int most =
+            parent->trials->chainPart[index] + total(parent->trials->residue[index]) + MostResidueTwoBlobsAdd;
+        if (most <= beat) continue;
         const ResidueByColor residue =
             residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
         value = parent->trials->chainPart[index] + total(residue);
