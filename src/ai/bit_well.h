@@ -162,6 +162,15 @@ Well wellFromBoard(const Board& board, int topRow);
 CellCode cellAt(const Well& well, int x, int y);
 void setCell(Well& well, int x, int y, CellCode code);
 
+// setCell for a cell known to be empty, without clearing it first.
+inline void setEmptyCell(Well& well, WellBits cell, CellCode code) {
+  if (isColor(code)) {
+    well.color[code - 1] |= cell;
+  } else if (code == Garbage) {
+    well.garbage |= cell;
+  }
+}
+
 // What a chain did: its score, its steps and each step's erased blobs (the first 20).
 struct ChainSummary {
   int score = 0;

@@ -59,9 +59,10 @@ void searchDrop(const Well& grid, const std::array<int, 7>& heights, int depth, 
   const int ya = heights[drop.axisColumn] + drop.axisOffset;
   const int yc = heights[drop.childColumn] + drop.childOffset;
   if (ya > 13 || yc > 13) return;
+  // Both cells stand above their columns' blobs.
   Well next = grid;
-  setCell(next, drop.axisColumn, ya, a);
-  setCell(next, drop.childColumn, yc, c);
+  setEmptyCell(next, cellBit(drop.axisColumn, ya), a);
+  setEmptyCell(next, cellBit(drop.childColumn, yc), c);
   const Move pathStart = depth == 0 ? drop.move : firstMove;
   const WellBits seeds = settled ? cellBit(drop.axisColumn, ya) | cellBit(drop.childColumn, yc) : AllCells;
   const SearchParent parent{gridTrials, placedBlobs(drop.move, a, c),
