@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "ai/search_ai_well.h"
+#include "ai/trial_reuse.h"
 
 using namespace bitwell;
 
@@ -21,29 +22,16 @@ class SingleBlobTrials {
       keep->score.fill(-1);
       keep->riderVerdicts.fill({});
     }
-    // The cells beside the placed blobs, by colour.
-    if (parent) {
-      for (int k = 0; k < 4; ++k) {
-        const WellBits placed = parent->placedCells & well.color[k];
-        if (placed != 0) touchingPlaced_[k] = neighbours(placed);
-      }
-    }
+    if (parent) besidePlaced_ = cellsBesidePlaced(well, parent->placedCells);
   }
 
   int best() {
     if (!parent_ || keep_) {
       for (int index = 0; index < 24; ++index) tryTrial(index);
     } else {
-      // Below a kept position a trial can fire only if it fired there, if its group meets a
-      // placed blob of its colour, or if it stands on a placed blob: the others are passed over.
-      std::uint32_t open = parent_->trials->firing;
-      for (int k = 0; k < 4; ++k) {
-        if (touchingPlaced_[k] == 0) continue;
-        for (int index = k; index < 24; index += 4) {
-          if (parent_->trials->group[index] & touchingPlaced_[k]) open |= 1u << index;
-        }
-      }
-      for (const Rider& rider : parent_->placed) open |= 0xFu << (4 * (rider.column - 1));
+      // Below a kept position only the trials that can fire are tried.
+      std::uint32_t open =
+          openTrials(parent_->trials->firing, parent_->trials->group, besidePlaced_, parent_->placed);
       for (; open != 0; open &= open - 1) tryTrial(std::countr_zero(open));
     }
     if (keep_) {
@@ -66,12 +54,10 @@ class SingleBlobTrials {
     const WellBits trial = cellBit(x, y);
     const SearchParent* parent = parent_;
     TrialChains* keep = keep_;
-    const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
-    // Away from the placed blobs, a trial whose group above touches no placed blob of its
-    // colour has the same group as above them: it fires there or nowhere.
-    const bool sameGroupAbove =
-        parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced_[k]) == 0;
-    if (sameGroupAbove) {
+    const bool onPlaced = parent && standsOnPlaced(x, parent->placed);
+    const bool sameGroup =
+        parent && sameGroupAbove(index, parent->trials->group, besidePlaced_, parent->placed);
+    if (sameGroup) {
       if (keep) keep->group[index] = parent->trials->group[index];
       if (parent->trials->score[index] < 0) return;
     } else if (keep) {
@@ -83,7 +69,7 @@ class SingleBlobTrials {
     int score = 0;
     // The first well of the chain above in which the placed blobs join a group: 0 when the
     // chain above tells nothing.
-    const int join = parent && !besidePlaced && parent->trials->score[index] >= 0
+    const int join = parent && !onPlaced && parent->trials->score[index] >= 0
                          ? firstWellRidersJoin(parent->trials->chain[index], parent->placed,
                                                parent->trials->riderVerdicts[index])
                          : 0;
@@ -109,7 +95,7 @@ class SingleBlobTrials {
   const std::array<int, 7>& heights_;
   const SearchParent* parent_;
   TrialChains* keep_;
-  std::array<WellBits, 4> touchingPlaced_{};
+  std::array<WellBits, 4> besidePlaced_{};
   int potential_ = 0;
 };
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include "ai/simple_ai.h"
 #include "ai/simple_ai_well.h"
+#include "ai/trial_reuse.h"
 
 using namespace bitwell;
 
 namespace {
+constexpr std::uint32_t AllTrials = (1u << 24) - 1;
+
 // 100 per chain step and k x the blobs erased by step k.
 int chainPart(const ChainSummary& chain) {
   int value = 100 * chain.chainCount;
@@ -60,75 +63,74 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
   if (keep) {
     keep->chainPart.fill(-1);
     keep->riderVerdicts.fill({});
+    keep->firing = 0;
   }
-  // The cells beside the placed blobs, by colour.
-  std::array<WellBits, 4> touchingPlaced{};
-  if (parent) {
-    for (int k = 0; k < 4; ++k) {
-      const WellBits placed = parent->placedCells & well.color[k];
-      if (placed != 0) touchingPlaced[k] = neighbours(placed);
-    }
-  }
-  for (int x = 1; x <= 6; ++x) {
+  const std::array<WellBits, 4> besidePlaced =
+      parent ? cellsBesidePlaced(well, parent->placedCells) : std::array<WellBits, 4>{};
+  // Below a kept board only the trials that can fire are tried.
+  std::uint32_t open = parent && !keep ? openTrials(parent->trials->firing, parent->trials->group,
+                                                    besidePlaced, parent->placed)
+                                       : AllTrials;
+  for (; open != 0; open &= open - 1) {
+    const int index = std::countr_zero(open);
+    const int x = index / 4 + 1;
+    const int k = index % 4;
     if (heights[x] > 11) continue;
     const WellBits trial = cellBit(x, heights[x] + 1);
-    const bool besidePlaced = parent && (x == parent->placed[0].column || x == parent->placed[1].column);
-    for (int k = 0; k < 4; ++k) {
-      const int index = 4 * (x - 1) + k;
-      // Away from the placed blobs, a trial whose group above touches no placed blob of its
-      // colour has the same group as above them: it fires there or nowhere.
-      const bool sameGroupAbove =
-          parent && !besidePlaced && (parent->trials->group[index] & touchingPlaced[k]) == 0;
-      if (sameGroupAbove) {
-        if (keep) keep->group[index] = parent->trials->group[index];
-        if (parent->trials->chainPart[index] < 0) continue;
-      } else if (keep) {
-        keep->group[index] = groupWith(well, k, trial);
-        if (!hasFourOrMore(keep->group[index])) continue;
-      } else if (!joinsGroupOfFour(well, k, trial)) {
-        continue;
-      }
-      const int beat = keep ? -1 : std::max(floor, potential);
-      int value = 0;
-      // The first well of the chain above in which the placed blobs join a group: 0 when the
-      // chain above tells nothing.
-      const int join = parent && !besidePlaced && parent->trials->chainPart[index] >= 0
-                           ? firstWellRidersJoin(parent->trials->chain[index], parent->placed,
-                                                 parent->trials->riderVerdicts[index])
-                           : 0;
-      if (join > 0 && join == parent->trials->chain[index].wells) {
-        const int most =
-            parent->trials->chainPart[index] + total(parent->trials->residue[index]) + MostResidueTwoBlobsAdd;
-        if (most <= beat) continue;
-        const ResidueByColor residue =
-            residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
-        value = parent->trials->chainPart[index] + total(residue);
-        if (keep) {
-          keep->chainPart[index] = parent->trials->chainPart[index];
-          keep->residue[index] = residue;
-          addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
-        }
-      } else if (join > 0 && !keep) {
-        Well end;
-        const ChainSummary chain =
-            playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Game, end);
-        if (chainPart(chain) + mostResidue(end) <= beat) continue;
-        value = chainPart(chain) + total(residueByColor(end));
-      } else {
-        Well scratch = well;
-        scratch.color[k] |= trial;
-        const ChainSummary chain =
-            playChain(scratch, settled ? trial : AllCells, Rules::Game, keep ? &keep->chain[index] : nullptr);
-        if (chainPart(chain) + mostResidue(scratch) <= beat) continue;
-        const ResidueByColor residue = residueByColor(scratch);
-        if (keep) {
-          keep->chainPart[index] = chainPart(chain);
-          keep->residue[index] = residue;
-        }
-        value = chainPart(chain) + total(residue);
-      }
-      potential = std::max(potential, value);
+    const bool onPlaced = parent && standsOnPlaced(x, parent->placed);
+    const bool sameGroup =
+        parent && sameGroupAbove(index, parent->trials->group, besidePlaced, parent->placed);
+    if (sameGroup) {
+      if (keep) keep->group[index] = parent->trials->group[index];
+      if (parent->trials->chainPart[index] < 0) continue;
+    } else if (keep) {
+      keep->group[index] = groupWith(well, k, trial);
+      if (!hasFourOrMore(keep->group[index])) continue;
+    } else if (!joinsGroupOfFour(well, k, trial)) {
+      continue;
     }
+    const int beat = keep ? -1 : std::max(floor, potential);
+    int value = 0;
+    // The first well of the chain above in which the placed blobs join a group: 0 when the
+    // chain above tells nothing.
+    const int join = parent && !onPlaced && parent->trials->chainPart[index] >= 0
+                         ? firstWellRidersJoin(parent->trials->chain[index], parent->placed,
+                                               parent->trials->riderVerdicts[index])
+                         : 0;
+    if (join > 0 && join == parent->trials->chain[index].wells) {
+      const int most =
+          parent->trials->chainPart[index] + total(parent->trials->residue[index]) + MostResidueTwoBlobsAdd;
+      if (most <= beat) continue;
+      const ResidueByColor residue =
+          residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
+      value = parent->trials->chainPart[index] + total(residue);
+      if (keep) {
+        keep->firing |= 1u << index;
+        keep->chainPart[index] = parent->trials->chainPart[index];
+        keep->residue[index] = residue;
+        addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
+      }
+    } else if (join > 0 && !keep) {
+      Well end;
+      const ChainSummary chain =
+          playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Game, end);
+      if (chainPart(chain) + mostResidue(end) <= beat) continue;
+      value = chainPart(chain) + total(residueByColor(end));
+    } else {
+      Well scratch = well;
+      scratch.color[k] |= trial;
+      const ChainSummary chain =
+          playChain(scratch, settled ? trial : AllCells, Rules::Game, keep ? &keep->chain[index] : nullptr);
+      if (chainPart(chain) + mostResidue(scratch) <= beat) continue;
+      const ResidueByColor residue = residueByColor(scratch);
+      if (keep) {
+        keep->firing |= 1u << index;
+        keep->chainPart[index] = chainPart(chain);
+        keep->residue[index] = residue;
+      }
+      value = chainPart(chain) + total(residue);
+    }
+    potential = std::max(potential, value);
   }
   return potential;
 }

@@ -10,6 +10,7 @@ using ResidueByColor = std::array<int, 4>;
 
 struct SimpleTrials {
   std::array<int, 24> chainPart{};
+  std::uint32_t firing = 0;                                        // bit i: trial i fires
   std::array<WellBits, 24> group{};                                // the trial blob's group
   std::array<ResidueByColor, 24> residue{};                        // of the chain's last well
   mutable std::array<bitwell::RiderVerdicts, 24> riderVerdicts{};  // asked by the boards below
