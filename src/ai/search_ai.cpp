@@ -71,12 +71,13 @@ void searchDrop(const Well& grid, const std::array<int, 7>& heights, int depth, 
     // A position of the last pair reached again by another path values the same; it is still
     // a candidate of its own, with the first placement of this path.
     WellMemo::Entry& met = context.met.find(next, depth);
-    if (!met.seen) met.value = evaluateSearchWell(next, seeds, parent, nullptr).value_or(LostValue);
+    if (!met.seen)
+      met.value = evaluateSearchWell(next, seeds, parent, nullptr, sink.floor()).value_or(LostValue);
     if (met.value != LostValue) sink(SearchCandidate{met.value, pathStart.x, pathStart.r});
     return;
   }
   TrialChains* keep = &context.kept[depth];
-  const std::optional<int> value = evaluateSearchWell(next, seeds, parent, keep);
+  const std::optional<int> value = evaluateSearchWell(next, seeds, parent, keep, NoFloor);
   if (!value) return;
   sink(SearchCandidate{*value, pathStart.x, pathStart.r});
   searchWell(next, depth + 1, pathStart, true, keep, context, sink);
@@ -114,6 +115,8 @@ class BestFive {
   const SearchCandidate* end() const { return best_.data() + size_; }
   bool empty() const { return size_ == 0; }
   const SearchCandidate& last() const { return best_[size_ - 1]; }
+  // The least value a candidate needs to enter.
+  int floor() const { return size_ == 5 ? best_[0].value : NoFloor; }
 
  private:
   std::array<SearchCandidate, 5> best_{};
@@ -125,7 +128,11 @@ const std::array<SearchDrop, 22> SearchDrops = makeSearchDrops();
 
 void SearchNode(const SearchGrid& grid, const SearchPairs& pairs, int depth, int maxDepth, Move firstMove,
                 std::vector<SearchCandidate>& candidates) {
-  auto append = [&candidates](const SearchCandidate& candidate) { candidates.push_back(candidate); };
+  struct Append {
+    std::vector<SearchCandidate>& candidates;
+    void operator()(const SearchCandidate& candidate) { candidates.push_back(candidate); }
+    int floor() const { return NoFloor; }
+  } append{candidates};
   SearchContext context{pairs, maxDepth, std::vector<TrialChains>(std::max(maxDepth, 0)), threadWellMemo()};
   context.met.clear();
   searchWell(searchWellFromGrid(grid), depth, firstMove, false, nullptr, context, append);

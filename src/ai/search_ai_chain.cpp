@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 
+#include "ai/chain_score_bound.h"
 #include "ai/search_ai_well.h"
 #include "ai/trial_reuse.h"
 
@@ -115,7 +116,7 @@ void writeSearchWell(const Well& well, SearchGrid& grid) {
 }
 
 std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchParent& parent,
-                                      TrialChains* keep) {
+                                      TrialChains* keep, int floor) {
   const ChainSummary chain =
       seeds == AllCells || seedsMayFire(well, seeds) ? playChain(well, seeds, Rules::Search) : ChainSummary{};
   const int chainScore = chain.score;
@@ -132,8 +133,16 @@ std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchPa
   // A chain of its own moves more than the placed blobs: the parent's trials tell nothing then.
   // A kept position keeps its trials for the positions below it, reused ones included.
   const bool reuse = parent.trials && chain.chainCount == 0;
+  const bool halved = 78 - filled < 20;
+  // After a chain of its own the well holds fewer blobs, whose count often shows that no trial can
+  // matter; on a quiet position it seldom does, and counting costs more than it saves.
+  if (!keep && chain.chainCount > 0) {
+    // The least potential that changes the value or lifts it to `floor`.
+    const int needed = chainScore + shape >= floor ? chainScore + 1 : floor - shape;
+    if (mostSingleBlobChainScore(well) < (halved ? 2 * needed : needed)) return chainScore + shape;
+  }
   int potential = SingleBlobTrials(well, heights, reuse ? &parent : nullptr, keep).best();
-  if (78 - filled < 20) potential /= 2;
+  if (halved) potential /= 2;
   return std::max(potential, chainScore) + shape;
 }
 
@@ -146,7 +155,7 @@ int SearchSimulate(SearchGrid& grid) {
 
 std::optional<int> SearchEvaluate(SearchGrid& grid) {
   Well well = searchWellFromGrid(grid);
-  const std::optional<int> value = evaluateSearchWell(well, AllCells, SearchParent{}, nullptr);
+  const std::optional<int> value = evaluateSearchWell(well, AllCells, SearchParent{}, nullptr, NoFloor);
   writeSearchWell(well, grid);
   return value;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The search AI's grid as a packed well (rows 1..13) and its position value on it.
+#include <limits>
 #include <optional>
 
 #include "ai/bit_well.h"
@@ -26,8 +27,11 @@ struct SearchParent {
   WellBits placedCells = 0;
 };
 
+inline constexpr int NoFloor = std::numeric_limits<int>::min();
+
 // SearchEvaluate on a packed grid: `seeds` holds the cells that can start the first vanish
 // pass (bitwell::AllCells when the grid may already hold a group). Keeps the trials in `keep`
-// when given, for the positions below.
+// when given, for the positions below. Without `keep`, a position that cannot value `floor` or
+// more may come back with any value below it.
 std::optional<int> evaluateSearchWell(bitwell::Well& well, WellBits seeds, const SearchParent& parent,
-                                      TrialChains* keep);
+                                      TrialChains* keep, int floor);

@@ -1,0 +1,18 @@
+#pragma once
+// An upper bound of the score of the chain one more blob can set off, from counts of blobs alone,
+// for searches that need a value only when it reaches a floor: every step erases four blobs or
+// more, in groups of one colour each, so the blobs a well holds and the groups of four their
+// colours can make bound the steps and what they score.
+#include "ai/bit_well.h"
+
+namespace bitwell {
+
+// The most a chain can score that erases at most `blobs` colour blobs in at most `groupsOfFour`
+// steps.
+int mostChainScore(int blobs, int groupsOfFour);
+
+// The most the chain that one more blob of any colour put into `well` sets off can score. Blobs
+// in every row count: those above row 12 may fall into a group.
+int mostSingleBlobChainScore(const Well& well);
+
+}  // namespace bitwell
