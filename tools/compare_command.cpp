@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "board/console.h"
 #include "commands.h"
 #include "comparison.h"
 #include "replay_files.h"
@@ -89,7 +90,8 @@ int compareCommand(const Args& args) {
            std::to_string(plan.games.size()) + " of " + std::to_string(options.games) + " games\n";
   }
   text += summaryText(compareResults(results));
-  if (!printToStandardOutput(text)) return ExitFailure;
+  // A summary that cannot be printed fails the run in main, but the games stay in the files.
+  consolePrintf("%s", text.c_str());
   return outputs.write(results) ? ExitOk : ExitFailure;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "board/console.h"
 #include "commands.h"
 #include "comparison.h"
 #include "files/input_file.h"
@@ -135,7 +136,8 @@ int mergeCommand(const Args& args) {
 
   RunOutputs outputs;
   if (!outputs.open(options.csvPath, options.reportPath, outputMode(options.overwrite))) return ExitFailure;
-  if (!printToStandardOutput(summaryText(compareResults(results)))) return ExitFailure;
+  // A summary that cannot be printed fails the run in main, but the files are still written.
+  consolePrintf("%s", summaryText(compareResults(results)).c_str());
   return outputs.write(results) ? ExitOk : ExitFailure;
 }
 

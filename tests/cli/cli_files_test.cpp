@@ -83,4 +83,54 @@ TEST(CliFiles, AnAnswerThatCannotBeWrittenFails) {
   }
 }
 
+// A summary that cannot be printed fails the run, said once with the system's reason, but the
+// games it sums up still reach the files asked for.
+TEST(CliFiles, AFailedSummaryStillLeavesTheFiles) {
+  TempFolder folder;
+  const std::string played = (folder.path() / "played.csv").string();
+  const std::string merged = (folder.path() / "merged.csv").string();
+  for (const std::string& command : {"compare --ai 1,5 --games 2 --seed 1 --moves 5 --csv " + played,
+                                     "merge --csv " + merged + " " + played}) {
+    SCOPED_TRACE(command);
+    const CliRun run = folder.run(command + " >/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string("tokokupuro-cli: cannot write to standard output: ") +
+                           std::strerror(ENOSPC) + "\n");
+  }
+  EXPECT_EQ(readWholeFile(played).rfind("ai,ai_name,seed,game,", 0), 0u);
+  EXPECT_EQ(readWholeFile(merged), readWholeFile(played));
+}
+
+// --overwrite replaces earlier outputs; a FIFO or a folder at the name is refused before any
+// game is played and stays as it was.
+TEST(CliFiles, OutputsThatAreNoRegularFileAreRefusedEvenWithOverwrite) {
+  TempFolder folder;
+  const std::string fifo = (folder.path() / "fifo").string();
+  const std::string dir = (folder.path() / "folder").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir);
+  const std::string shard = folder.write("shard.csv", "");
+  ASSERT_EQ(folder.run("compare --ai 1,5 --games 1 --seed 1 --moves 5 --overwrite --csv " + shard).exitCode,
+            0);
+  const struct {
+    std::string target;
+    const char* reason;
+  } targets[] = {{fifo, "is a FIFO, not a regular file"}, {dir, "is a directory, not a regular file"}};
+  for (const auto& target : targets) {
+    for (const std::string command : {"selfplay --ai 1 --games 1 --seed 1 --moves 5 --overwrite --csv ",
+                                      "compare --ai 1,5 --games 1 --seed 1 --moves 5 --overwrite --report ",
+                                      "merge --overwrite --csv "}) {
+      const std::string args = command + target.target + (command.starts_with("merge") ? " " + shard : "");
+      SCOPED_TRACE(args);
+      const CliRun run = folder.run(args);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find(target.target + ": cannot write the "), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(target.reason), std::string::npos) << run.err;
+    }
+  }
+  EXPECT_EQ(std::filesystem::symlink_status(fifo).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
 }  // namespace
