@@ -136,9 +136,12 @@ int mergeCommand(const Args& args) {
 
   RunOutputs outputs;
   if (!outputs.open(options.csvPath, options.reportPath, outputMode(options.overwrite))) return ExitFailure;
-  // A summary that cannot be printed fails the run in main, but the files are still written.
+  // The files before the summary: a reader of standard output that has gone away ends the
+  // program at the first line printed, and a summary that cannot be written fails the run in
+  // main; the games are in the files either way.
+  const bool written = outputs.write(results);
   consolePrintf("%s", summaryText(compareResults(results)).c_str());
-  return outputs.write(results) ? ExitOk : ExitFailure;
+  return written ? ExitOk : ExitFailure;
 }
 
 }  // namespace cli

@@ -83,22 +83,33 @@ TEST(CliFiles, AnAnswerThatCannotBeWrittenFails) {
   }
 }
 
-// A summary that cannot be printed fails the run, said once with the system's reason, but the
-// games it sums up still reach the files asked for.
+// A summary that cannot be printed fails the run, said once with the system's reason, and a
+// reader of standard output that has gone away ends it; either way the games it sums up are
+// in the files asked for by then.
 TEST(CliFiles, AFailedSummaryStillLeavesTheFiles) {
-  TempFolder folder;
-  const std::string played = (folder.path() / "played.csv").string();
-  const std::string merged = (folder.path() / "merged.csv").string();
-  for (const std::string& command : {"compare --ai 1,5 --games 2 --seed 1 --moves 5 --csv " + played,
-                                     "merge --csv " + merged + " " + played}) {
-    SCOPED_TRACE(command);
-    const CliRun run = folder.run(command + " >/dev/full");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, std::string("tokokupuro-cli: cannot write to standard output: ") +
-                           std::strerror(ENOSPC) + "\n");
+  const struct {
+    const char* output;
+    bool failureSeen;  // false: the exit code and messages are those of the pipe's reader
+  } outputs[] = {{" >/dev/full", true}, {" | true", false}};
+  for (const auto& output : outputs) {
+    SCOPED_TRACE(output.output);
+    TempFolder folder;
+    const auto path = [&](const char* name) { return (folder.path() / name).string(); };
+    for (const std::string& command :
+         {"selfplay --ai 1 --games 2 --seed 1 --moves 5 --csv " + path("selfplay.csv"),
+          "compare --ai 1,5 --games 2 --seed 1 --moves 5 --csv " + path("compare.csv"),
+          "merge --csv " + path("merged.csv") + " " + path("compare.csv")}) {
+      SCOPED_TRACE(command);
+      const CliRun run = folder.run(command + output.output);
+      if (!output.failureSeen) continue;
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.err, std::string("tokokupuro-cli: cannot write to standard output: ") +
+                             std::strerror(ENOSPC) + "\n");
+    }
+    for (const char* csv : {"selfplay.csv", "compare.csv"})
+      EXPECT_EQ(readWholeFile(path(csv)).rfind("ai,ai_name,seed,game,", 0), 0u) << csv;
+    EXPECT_EQ(readWholeFile(path("merged.csv")), readWholeFile(path("compare.csv")));
   }
-  EXPECT_EQ(readWholeFile(played).rfind("ai,ai_name,seed,game,", 0), 0u);
-  EXPECT_EQ(readWholeFile(merged), readWholeFile(played));
 }
 
 // --overwrite replaces earlier outputs; a FIFO or a folder at the name is refused before any
