@@ -34,6 +34,10 @@ bool nameTaken(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
+// The longest part of the target's name that a temporary name repeats, well under the 255
+// bytes a name may have.
+constexpr std::size_t TemporaryNameStem = 200;
+
 // Creates a new, uniquely named file in the target's folder, so that the final rename stays
 // on one file system.
 int createTemporaryBeside(const std::string& path, std::string& temporaryPath, FileError& error) {
@@ -41,8 +45,11 @@ int createTemporaryBeside(const std::string& path, std::string& temporaryPath, F
   const std::filesystem::path target(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
     // Appended piece by piece: GCC 12 at -O3 warns falsely about chained string additions.
+    // The target's name is cut short so that any name the system takes leaves room for the
+    // rest: the process and the counter keep the temporary name unique.
     std::string name = ".";
-    name.append(target.filename().string()).append(".").append(std::to_string(::getpid()));
+    name.append(target.filename().string().substr(0, TemporaryNameStem)).append(".");
+    name.append(std::to_string(::getpid()));
     name.append(".").append(std::to_string(counter++)).append(".tmp");
     temporaryPath = (target.parent_path() / name).string();
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -2,6 +2,8 @@
 
 #include <sys/sysmacros.h>
 
+#include <climits>
+
 #include "files_fixture.h"
 
 TEST_F(FilesTest, WriterNeverReplacesOrFollowsUnlessAskedToReplace) {
@@ -41,6 +43,21 @@ TEST_F(FilesTest, WriterReportsBadNamesWithTheirReason) {
   EXPECT_EQ(writeOutputFile(path("folder"), "x", WriteMode::Replace).problem, FileProblem::NotRegular);
   const FileError missing = writeOutputFile(path("no/such/file"), "x", WriteMode::CreateNew);
   EXPECT_EQ(describeInEnglish(missing), "No such file or directory");
+}
+
+// The temporary file beside the target has a longer name than it: a target name as long as the
+// system allows is replaced all the same, at once or streamed.
+TEST_F(FilesTest, TheLongestNameIsReplacedLikeAnyOther) {
+  const std::string longest(NAME_MAX, 'n');
+  EXPECT_FALSE(writeOutputFile(path(longest), "first", WriteMode::CreateNew));
+  EXPECT_FALSE(writeOutputFile(path(longest), "second", WriteMode::Replace));
+  EXPECT_EQ(readText(longest), "second");
+  OutputFile stream;
+  ASSERT_FALSE(stream.open(path(longest), WriteMode::Replace));
+  ASSERT_FALSE(stream.append("third"));
+  ASSERT_FALSE(stream.commit());
+  EXPECT_EQ(readText(longest), "third");
+  EXPECT_EQ(entries(dir_.string()), std::vector<std::string>{longest});
 }
 
 // Replacing is for earlier outputs: a FIFO or a device at the name (/dev/null given as an output,
