@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "board/console.h"
 #include "commands.h"
 #include "comparison.h"
 #include "replay_files.h"
@@ -89,8 +90,12 @@ int compareCommand(const Args& args) {
            std::to_string(plan.games.size()) + " of " + std::to_string(options.games) + " games\n";
   }
   text += summaryText(compareResults(results));
-  if (!printToStandardOutput(text)) return ExitFailure;
-  return outputs.write(results) ? ExitOk : ExitFailure;
+  // The files before the summary: a reader of standard output that has gone away ends the
+  // program at the first line printed, and a summary that cannot be written fails the run in
+  // main; the games are in the files either way.
+  const bool written = outputs.write(results);
+  consolePrintf("%s", text.c_str());
+  return written ? ExitOk : ExitFailure;
 }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "game_csv.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -65,10 +66,11 @@ bool splitFields(std::string_view line, std::vector<std::string>& fields) {
   return !quoted;
 }
 
+// A time as the tool writes it: "inf" and "nan", which strtod takes too, are no times.
 bool parseDecimal(const std::string& text, double& value) {
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size() && value >= 0;
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value) && value >= 0;
 }
 
 // The fields of one row into a game; the index of the first bad field otherwise, or -1.

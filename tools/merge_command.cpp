@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "board/console.h"
 #include "commands.h"
 #include "comparison.h"
 #include "files/input_file.h"
@@ -135,8 +136,12 @@ int mergeCommand(const Args& args) {
 
   RunOutputs outputs;
   if (!outputs.open(options.csvPath, options.reportPath, outputMode(options.overwrite))) return ExitFailure;
-  if (!printToStandardOutput(summaryText(compareResults(results)))) return ExitFailure;
-  return outputs.write(results) ? ExitOk : ExitFailure;
+  // The files before the summary: a reader of standard output that has gone away ends the
+  // program at the first line printed, and a summary that cannot be written fails the run in
+  // main; the games are in the files either way.
+  const bool written = outputs.write(results);
+  consolePrintf("%s", summaryText(compareResults(results)).c_str());
+  return written ? ExitOk : ExitFailure;
 }
 
 }  // namespace cli

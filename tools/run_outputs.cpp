@@ -50,13 +50,4 @@ bool RunOutputs::write(const RunResults& results) {
   return ok;
 }
 
-bool printToStandardOutput(const std::string& text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  if (std::fflush(stdout) != 0 || !written) {
-    std::perror("standard output");
-    return false;
-  }
-  return true;
-}
-
 }  // namespace cli

@@ -21,7 +21,4 @@ class RunOutputs {
   OutputFile report_;
 };
 
-// Writes `text` to standard output; false (said on standard error) when it could not be.
-bool printToStandardOutput(const std::string& text);
-
 }  // namespace cli

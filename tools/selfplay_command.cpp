@@ -104,10 +104,9 @@ int selfplayCommand(const Args& args) {
       if (!replayPaths.empty()) replaysSaved = saveGameReplay(*game, replayPaths[i], mode);
     }
   }
-  printSummary(options, records);
-  // The console is quiet while playing, so an external AI's faults are summed up here.
-  if (player->isExternal())
-    consolePrintf("external AI faults: %d (each a decision with no move)\n", player->faults());
+  // The CSV before the summary: a reader of standard output that has gone away ends the
+  // program at the first line printed, and the games must be in the file by then.
+  bool csvWritten = true;
   if (csv.isOpen()) {
     const RunInfo info{options.seed, options.moves};
     std::string text = csvHeader();
@@ -117,10 +116,14 @@ int selfplayCommand(const Args& args) {
     if (error) {
       std::fprintf(stderr, "%s: cannot write the CSV file: %s\n", options.csvPath.c_str(),
                    describeInEnglish(error).c_str());
-      return ExitFailure;
+      csvWritten = false;
     }
   }
-  return replaysSaved ? ExitOk : ExitFailure;
+  printSummary(options, records);
+  // The console is quiet while playing, so an external AI's faults are summed up here.
+  if (player->isExternal())
+    consolePrintf("external AI faults: %d (each a decision with no move)\n", player->faults());
+  return replaysSaved && csvWritten ? ExitOk : ExitFailure;
 }
 
 }  // namespace cli

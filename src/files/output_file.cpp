@@ -34,6 +34,10 @@ bool nameTaken(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
+// The longest part of the target's name that a temporary name repeats, well under the 255
+// bytes a name may have.
+constexpr std::size_t TemporaryNameStem = 200;
+
 // Creates a new, uniquely named file in the target's folder, so that the final rename stays
 // on one file system.
 int createTemporaryBeside(const std::string& path, std::string& temporaryPath, FileError& error) {
@@ -41,8 +45,11 @@ int createTemporaryBeside(const std::string& path, std::string& temporaryPath, F
   const std::filesystem::path target(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
     // Appended piece by piece: GCC 12 at -O3 warns falsely about chained string additions.
+    // The target's name is cut short so that any name the system takes leaves room for the
+    // rest: the process and the counter keep the temporary name unique.
     std::string name = ".";
-    name.append(target.filename().string()).append(".").append(std::to_string(::getpid()));
+    name.append(target.filename().string().substr(0, TemporaryNameStem)).append(".");
+    name.append(std::to_string(::getpid()));
     name.append(".").append(std::to_string(counter++)).append(".tmp");
     temporaryPath = (target.parent_path() / name).string();
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -60,11 +67,13 @@ int createTemporaryBeside(const std::string& path, std::string& temporaryPath, F
 // the name is still free (CreateNew: link fails rather than replace).
 FileError moveIntoPlace(const std::string& temporaryPath, const std::string& path, WriteMode mode) {
   if (mode == WriteMode::Replace) {
-    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) return fileFailure(FileProblem::WriteFailed, errno);
+    if (::rename(temporaryPath.c_str(), path.c_str()) != 0)
+      return fileFailure(FileProblem::WriteFailed, errno);
     return {};
   }
   if (::link(temporaryPath.c_str(), path.c_str()) != 0) {
-    return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists) : fileFailure(FileProblem::WriteFailed, errno);
+    return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists)
+                           : fileFailure(FileProblem::WriteFailed, errno);
   }
   ::unlink(temporaryPath.c_str());
   return {};
@@ -73,8 +82,11 @@ FileError moveIntoPlace(const std::string& temporaryPath, const std::string& pat
 FileError checkTarget(const std::string& path, WriteMode mode) {
   if (path.empty()) return fileFailure(FileProblem::EmptyPath);
   if (mode == WriteMode::CreateNew && nameTaken(path)) return fileFailure(FileProblem::AlreadyExists);
+  // Replacing renames a new file over the name: right for an earlier output or a link (which is
+  // replaced itself), but a folder, a FIFO or a device is refused, never swapped for a file.
   struct stat info {};
-  if (mode == WriteMode::Replace && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (mode == WriteMode::Replace && ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+      !S_ISLNK(info.st_mode)) {
     FileError e = fileFailure(FileProblem::NotRegular);
     e.what = fileKind(info.st_mode);
     return e;
@@ -86,7 +98,8 @@ FileError writeNew(const std::string& path, std::string_view bytes) {
   // O_EXCL with O_CREAT also refuses a symbolic link at the name, dangling or not.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0)
-    return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists) : fileFailure(FileProblem::CannotOpen, errno);
+    return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists)
+                           : fileFailure(FileProblem::CannotOpen, errno);
   FileError error = writeAll(fd, bytes);
   const FileError closed = closeChecked(fd);
   if (!error) error = closed;

@@ -9,7 +9,8 @@
 
 enum class WriteMode {
   CreateNew,  // fails with AlreadyExists when anything, a dangling link included, has the name
-  Replace,    // writes a temporary file beside the target, then renames it over the target
+  Replace,    // writes a temporary file beside the target, then renames it over the target;
+              // only a file or a link is replaced: anything else there fails with NotRegular
 };
 
 // Writes all of `bytes` to `path`.

@@ -83,4 +83,65 @@ TEST(CliFiles, AnAnswerThatCannotBeWrittenFails) {
   }
 }
 
+// A summary that cannot be printed fails the run, said once with the system's reason, and a
+// reader of standard output that has gone away ends it; either way the games it sums up are
+// in the files asked for by then.
+TEST(CliFiles, AFailedSummaryStillLeavesTheFiles) {
+  const struct {
+    const char* output;
+    bool failureSeen;  // false: the exit code and messages are those of the pipe's reader
+  } outputs[] = {{" >/dev/full", true}, {" | true", false}};
+  for (const auto& output : outputs) {
+    SCOPED_TRACE(output.output);
+    TempFolder folder;
+    const auto path = [&](const char* name) { return (folder.path() / name).string(); };
+    for (const std::string& command :
+         {"selfplay --ai 1 --games 2 --seed 1 --moves 5 --csv " + path("selfplay.csv"),
+          "compare --ai 1,5 --games 2 --seed 1 --moves 5 --csv " + path("compare.csv"),
+          "merge --csv " + path("merged.csv") + " " + path("compare.csv")}) {
+      SCOPED_TRACE(command);
+      const CliRun run = folder.run(command + output.output);
+      if (!output.failureSeen) continue;
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.err, std::string("tokokupuro-cli: cannot write to standard output: ") +
+                             std::strerror(ENOSPC) + "\n");
+    }
+    for (const char* csv : {"selfplay.csv", "compare.csv"})
+      EXPECT_EQ(readWholeFile(path(csv)).rfind("ai,ai_name,seed,game,", 0), 0u) << csv;
+    EXPECT_EQ(readWholeFile(path("merged.csv")), readWholeFile(path("compare.csv")));
+  }
+}
+
+// --overwrite replaces earlier outputs; a FIFO or a folder at the name is refused before any
+// game is played and stays as it was.
+TEST(CliFiles, OutputsThatAreNoRegularFileAreRefusedEvenWithOverwrite) {
+  TempFolder folder;
+  const std::string fifo = (folder.path() / "fifo").string();
+  const std::string dir = (folder.path() / "folder").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir);
+  const std::string shard = folder.write("shard.csv", "");
+  ASSERT_EQ(folder.run("compare --ai 1,5 --games 1 --seed 1 --moves 5 --overwrite --csv " + shard).exitCode,
+            0);
+  const struct {
+    std::string target;
+    const char* reason;
+  } targets[] = {{fifo, "is a FIFO, not a regular file"}, {dir, "is a directory, not a regular file"}};
+  for (const auto& target : targets) {
+    for (const std::string command : {"selfplay --ai 1 --games 1 --seed 1 --moves 5 --overwrite --csv ",
+                                      "compare --ai 1,5 --games 1 --seed 1 --moves 5 --overwrite --report ",
+                                      "merge --overwrite --csv "}) {
+      const std::string args = command + target.target + (command.starts_with("merge") ? " " + shard : "");
+      SCOPED_TRACE(args);
+      const CliRun run = folder.run(args);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find(target.target + ": cannot write the "), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(target.reason), std::string::npos) << run.err;
+    }
+  }
+  EXPECT_EQ(std::filesystem::symlink_status(fifo).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
 }  // namespace

@@ -112,6 +112,7 @@ TEST(CliCompare, MergeRefusesShardsThatDoNotMakeOneRun) {
   ASSERT_EQ(other.exitCode, 0) << other.err;
   folder.write("empty.csv", cli::csvHeader());
   folder.write("bad.csv", cli::csvHeader() + "1,x,3,1,10,zero,0,0,moves,0,1.0,1.0,10\n");
+  folder.write("inf.csv", cli::csvHeader() + "1,x,3,1,10,0,0,0,moves,0,1.0,inf,10\n");
   const struct {
     std::string files;
     const char* message;
@@ -120,6 +121,7 @@ TEST(CliCompare, MergeRefusesShardsThatDoNotMakeOneRun) {
       {path("a.csv"), "game 2 is missing"},
       {path("a.csv") + " " + path("b.csv") + " " + path("c.csv"), "seed 4"},
       {path("bad.csv"), "line 2: column total_score: bad value 'zero'"},
+      {path("inf.csv"), "line 2: column decision_ms_max: bad value 'inf'"},
       {path("none.csv"), "cannot read the CSV file"},
       {path("empty.csv"), "hold no games"},
   };

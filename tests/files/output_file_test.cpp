@@ -1,5 +1,9 @@
 #include "files/output_file.h"
 
+#include <sys/sysmacros.h>
+
+#include <climits>
+
 #include "files_fixture.h"
 
 TEST_F(FilesTest, WriterNeverReplacesOrFollowsUnlessAskedToReplace) {
@@ -39,6 +43,43 @@ TEST_F(FilesTest, WriterReportsBadNamesWithTheirReason) {
   EXPECT_EQ(writeOutputFile(path("folder"), "x", WriteMode::Replace).problem, FileProblem::NotRegular);
   const FileError missing = writeOutputFile(path("no/such/file"), "x", WriteMode::CreateNew);
   EXPECT_EQ(describeInEnglish(missing), "No such file or directory");
+}
+
+// The temporary file beside the target has a longer name than it: a target name as long as the
+// system allows is replaced all the same, at once or streamed.
+TEST_F(FilesTest, TheLongestNameIsReplacedLikeAnyOther) {
+  const std::string longest(NAME_MAX, 'n');
+  EXPECT_FALSE(writeOutputFile(path(longest), "first", WriteMode::CreateNew));
+  EXPECT_FALSE(writeOutputFile(path(longest), "second", WriteMode::Replace));
+  EXPECT_EQ(readText(longest), "second");
+  OutputFile stream;
+  ASSERT_FALSE(stream.open(path(longest), WriteMode::Replace));
+  ASSERT_FALSE(stream.append("third"));
+  ASSERT_FALSE(stream.commit());
+  EXPECT_EQ(readText(longest), "third");
+  EXPECT_EQ(entries(dir_.string()), std::vector<std::string>{longest});
+}
+
+// Replacing is for earlier outputs: a FIFO or a device at the name (/dev/null given as an output,
+// say) stays what it is, whether written at once or streamed.
+TEST_F(FilesTest, ReplacingNeverSwapsAFifoOrDeviceForAFile) {
+  std::vector<std::string> names;
+  if (::mkfifo(path("fifo").c_str(), 0600) == 0) names.push_back("fifo");
+  // A device node needs root to make; the FIFO shows the same where it cannot be made.
+  if (::mknod(path("null").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) names.push_back("null");
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const FileError error = writeOutputFile(path(name), "x", WriteMode::Replace);
+    EXPECT_EQ(error.problem, FileProblem::NotRegular);
+    EXPECT_NE(describeInEnglish(error).find("not a regular file"), std::string::npos);
+    OutputFile stream;
+    EXPECT_EQ(stream.open(path(name), WriteMode::Replace).problem, FileProblem::NotRegular);
+    struct stat info {};
+    ASSERT_EQ(::lstat(path(name).c_str(), &info), 0);
+    EXPECT_FALSE(S_ISREG(info.st_mode));
+  }
+  EXPECT_EQ(entries(dir_.string()), names) << "no temporary file is left";
 }
 
 TEST_F(FilesTest, FullDiskLeavesNoPartialFile) {
