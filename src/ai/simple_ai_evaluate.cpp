@@ -135,6 +135,26 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
   return potential;
 }
 
+// The most the chain value of one more blob of any colour can be, from counts of blobs alone:
+// a chain of n steps erases four blobs or more in each, adding 100 and k for each blob of step k,
+// and every other blob adds at most the last step's n, or 3 in the residue.
+int mostSingleBlobValue(const Well& well) {
+  int blobs = 1;
+  int groupsOfFour = 0;
+  bool makesOneMore = false;  // the blob may complete a fourth of some colour
+  for (int k = 0; k < 4; ++k) {
+    const int count = popcount(well.color[k]);
+    blobs += count;
+    groupsOfFour += count / 4;
+    makesOneMore = makesOneMore || count % 4 == 3;
+  }
+  if (makesOneMore) ++groupsOfFour;
+  int most = 0;
+  for (int n = 1; n <= groupsOfFour; ++n)
+    most = std::max(most, 100 * n + 2 * n * (n + 1) + (blobs - 4 * n) * std::max(3, n));
+  return most;
+}
+
 // 500 for the valley with outer columns one above and middle columns one below the mean
 // height, 50 less per row of difference, never below 0.
 int valleyShape(const std::array<int, 7>& h) {
@@ -153,6 +173,7 @@ int evaluateSimpleWell(const Well& well, bool settled, const SimpleParent& paren
   // A kept board keeps its trials for the boards below it, reused ones included.
   const SimpleParent* reused = parent.trials ? &parent : nullptr;
   const int shape = valleyShape(heights);
+  if (!keep && shape + mostSingleBlobValue(well) <= floor) return shape;
   return shape + bestSingleBlobValue(well, heights, settled, reused, keep, floor - shape);
 }
 
