@@ -1,6 +1,7 @@
 #include "run_outputs.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "game_csv.h"
 #include "report.h"
@@ -13,6 +14,14 @@ bool failed(const std::string& path, const char* what, const FileError& error) {
   return false;
 }
 
+// Whether two output paths name one file: the one written last would leave nothing of the other.
+bool sameName(const std::string& a, const std::string& b) {
+  std::error_code error;
+  const std::filesystem::path first = std::filesystem::absolute(a, error).lexically_normal();
+  const std::filesystem::path second = std::filesystem::absolute(b, error).lexically_normal();
+  return !error && first == second;
+}
+
 bool finish(OutputFile& file, const std::string& text, const char* what) {
   FileError error = file.append(text);
   if (!error) error = file.commit();
@@ -21,6 +30,10 @@ bool finish(OutputFile& file, const std::string& text, const char* what) {
 }  // namespace
 
 bool RunOutputs::open(const std::string& csvPath, const std::string& reportPath, WriteMode mode) {
+  if (!csvPath.empty() && !reportPath.empty() && sameName(csvPath, reportPath)) {
+    std::fprintf(stderr, "%s: --csv and --report name the same file\n", reportPath.c_str());
+    return false;
+  }
   if (!reportPath.empty()) {
     std::string why;
     if (!gnuplotAvailable(why)) {

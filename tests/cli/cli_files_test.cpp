@@ -144,4 +144,21 @@ TEST(CliFiles, OutputsThatAreNoRegularFileAreRefusedEvenWithOverwrite) {
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
+TEST(CliFiles, TheCsvAndTheReportAtOneNameAreRefusedBeforeAnyGame) {
+  TempFolder folder;
+  const std::string shard = folder.write("shard.csv", "");
+  ASSERT_EQ(folder.run("compare --ai 1,5 --games 1 --seed 1 --moves 5 --overwrite --csv " + shard).exitCode,
+            0);
+  for (const std::string& command : {std::string("compare --ai 1,5 --games 1 --seed 1 --moves 5 --overwrite"),
+                                     "merge --overwrite " + shard}) {
+    const std::string args = command + " --csv out.csv --report ./out.csv";
+    SCOPED_TRACE(args);
+    const CliRun run = folder.run(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "./out.csv: --csv and --report name the same file\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.csv"));
+  }
+}
+
 }  // namespace
