@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "files/file_kind.h"
 
@@ -49,8 +50,13 @@ InputFile readInputFile(const std::string& path, std::size_t limit, PastLimit pa
   } else if (!S_ISREG(info.st_mode)) {
     result.error = fileFailure(FileProblem::NotRegular);
     result.error.what = fileKind(info.st_mode);
+  } else if (pastLimit == PastLimit::Refuse && static_cast<std::uintmax_t>(info.st_size) > limit) {
+    // Refused before reading: the limit itself can be large (a gigabyte of CSV).
+    result.error = fileFailure(FileProblem::TooLarge);
+    result.error.limit = limit;
   } else {
-    // One byte past the limit tells a file that is too long from one that fits exactly.
+    // One byte past the limit tells a file that is too long from one that fits exactly; a file
+    // may also grow while it is read.
     const std::size_t wanted = pastLimit == PastLimit::Refuse ? limit + 1 : limit;
     result.bytes = readUpTo(fd, wanted, result.error);
     if (!result.error && result.bytes.size() > limit) {
