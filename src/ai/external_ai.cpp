@@ -2,6 +2,7 @@
 
 #include "ai/external_protocol.h"
 #include "board/console.h"
+#include "files/printable_text.h"
 
 namespace {
 using Clock = ChildProcess::Clock;
@@ -12,10 +13,7 @@ constexpr milliseconds QuitGrace{1000};
 constexpr milliseconds EndGrace{500};
 constexpr std::size_t QuotedReplyBytes = 80;
 
-std::string quoted(const std::string& line) {
-  if (line.size() <= QuotedReplyBytes) return "'" + line + "'";
-  return "'" + line.substr(0, QuotedReplyBytes) + "...'";
-}
+std::string quoted(const std::string& line) { return quotedPrintable(line, QuotedReplyBytes); }
 
 std::string whyClosed(ChildProcess& child) {
   const std::string how = child.kill(EndGrace);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/cell_letters.h"
+#include "files/printable_text.h"
 #include "files/text_lines.h"
 
 namespace {
@@ -24,69 +25,15 @@ CellCode cellFromLetter(char letter) {
 
 bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // Characters, not bytes, so that a line holding a multi-byte character reports its real width.
 int characterCount(std::string_view text) {
   int count = 0;
-  for (char c : text) count += !isContinuationByte(c);
+  for (char c : text) count += !isUtf8ContinuationByte(c);
   return count;
 }
 
-// The length of the well-formed UTF-8 character at the start of `text`, or 0 when its first
-// byte does not start one.
-std::size_t utf8CharacterLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                            : 0;
-  if (length == 0 || text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i)
-    if (!isContinuationByte(text[i])) return 0;
-  return length;
-}
-
-// The text as a terminal can show it: control bytes and bytes that are not UTF-8 written as
-// escapes (\r, \t, \x00), so that a NUL cannot cut the message short and nothing raw reaches
-// the terminal.
-std::string escaped(std::string_view text) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += text[i++];
-    } else if (const std::size_t length = byte >= 0x80 ? utf8CharacterLength(text.substr(i)) : 0) {
-      out += text.substr(i, length);
-      i += length;
-    } else {
-      if (byte == '\r')
-        out += "\\r";
-      else if (byte == '\t')
-        out += "\\t";
-      else
-        out += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xF];
-      ++i;
-    }
-  }
-  return out;
-}
-
 // The offending text for a message, cut short so that a huge line gives a readable one.
-// Built by appending: GCC 12 at -O3 sees a false overlap in "'" + std::string(...).
-std::string quoted(std::string_view text) {
-  constexpr std::size_t Limit = 24;
-  std::string out = "'";
-  if (text.size() <= Limit) {
-    out.append(escaped(text));
-  } else {
-    std::size_t cut = Limit;
-    while (cut > 0 && isContinuationByte(text[cut])) --cut;
-    out.append(escaped(text.substr(0, cut))).append("...");
-  }
-  return out.append("'");
-}
+std::string quoted(std::string_view text) { return quotedPrintable(text, 24); }
 
 // Fills `error`; the English message keeps the tool's wording, where the column is named
 // only for a wrong board letter.
@@ -119,7 +66,7 @@ bool checkBoardLine(std::string_view line, int lineNumber, PositionError& error)
   }
   for (std::size_t i = 0, column = 1; i < line.size(); ++column) {
     std::size_t end = i + 1;
-    while (end < line.size() && isContinuationByte(line[end])) ++end;
+    while (end < line.size() && isUtf8ContinuationByte(line[end])) ++end;
     if (end - i != 1 || BoardLetters.find(line[i]) == std::string_view::npos) {
       const std::string found = quoted(line.substr(i, end - i));
       return fail(error, lineNumber, static_cast<int>(column), true,

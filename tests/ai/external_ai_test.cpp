@@ -115,6 +115,10 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
        "answered 'I would go left', which is not a reply"},
       {"bad move line", std::string(Hello) + ReadRequest + "echo 'log pid '$$; echo 'move left 0'; cat",
        20000, "answered 'move left 0', which is not a reply"},
+      // Control bytes and a NUL are shown as escapes, not sent raw to the terminal.
+      {"control bytes",
+       std::string(Hello) + ReadRequest + "echo 'log pid '$$; printf 'mo\\033[2Jve\\000 1\\n'; cat", 20000,
+       "answered 'mo\\x1b[2Jve\\x00 1', which is not a reply"},
       {"silent", std::string(Hello) + ReadRequest + "echo 'log pid '$$; exec sleep 30", 300,
        "did not answer within 300 ms"},
       {"endless line", std::string(Hello) + ReadRequest + "echo 'log pid '$$; yes | tr -d '\\n'", 20000,

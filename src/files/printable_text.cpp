@@ -1,0 +1,53 @@
+#include "files/printable_text.h"
+
+namespace {
+// The length of the well-formed UTF-8 character at the start of `text`, or 0 when its first
+// byte does not start one.
+std::size_t utf8CharacterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if (!isUtf8ContinuationByte(text[i])) return 0;
+  return length;
+}
+}  // namespace
+
+std::string printableText(std::string_view text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += text[i++];
+    } else if (const std::size_t length = byte >= 0x80 ? utf8CharacterLength(text.substr(i)) : 0) {
+      out += text.substr(i, length);
+      i += length;
+    } else {
+      if (byte == '\r')
+        out += "\\r";
+      else if (byte == '\t')
+        out += "\\t";
+      else
+        out += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xF];
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Built by appending: GCC 12 at -O3 sees a false overlap in "'" + std::string(...).
+std::string quotedPrintable(std::string_view text, std::size_t limit) {
+  std::string out = "'";
+  if (text.size() <= limit) {
+    out.append(printableText(text));
+  } else {
+    std::size_t cut = limit;
+    while (cut > 0 && isUtf8ContinuationByte(text[cut])) --cut;
+    out.append(printableText(text.substr(0, cut))).append("...");
+  }
+  return out.append("'");
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Text from outside (a file, another program) put into a message: control bytes and bytes that
+// are not UTF-8 are written as escapes (\r, \t, \x00), so that a NUL cannot cut the message short
+// and nothing raw reaches the terminal.
+#include <string>
+#include <string_view>
+
+std::string printableText(std::string_view text);
+
+// The same in single quotes, cut short after at most `limit` bytes (never inside a character)
+// with "..." when longer.
+std::string quotedPrintable(std::string_view text, std::size_t limit);
+
+inline bool isUtf8ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
