@@ -1,8 +1,8 @@
 #pragma once
-// An upper bound of the score of the chain one more blob can set off, from counts of blobs alone,
-// for searches that need a value only when it reaches a floor: every step erases four blobs or
-// more, in groups of one colour each, so the blobs a well holds and the groups of four their
-// colours can make bound the steps and what they score.
+// Bounds of what the chain one more blob sets off can make, from counts of blobs alone, for
+// searches that need a value only when it reaches a floor: every step erases four blobs or more,
+// in groups of one colour each, so the blobs a well holds and the groups of four their colours can
+// make bound the steps and what they score.
 #include "ai/bit_well.h"
 
 namespace bitwell {
@@ -11,8 +11,15 @@ namespace bitwell {
 // steps.
 int mostChainScore(int blobs, int groupsOfFour);
 
-// The most the chain that one more blob of any colour put into `well` sets off can score. Blobs
-// in every row count: those above row 12 may fall into a group.
+// The colour blobs of a well with one more blob of any colour, and the most groups of four their
+// colours can make. Blobs in every row count: those above row 12 may fall into a group.
+struct BlobCounts {
+  int blobs = 0;
+  int groupsOfFour = 0;
+};
+BlobCounts countsWithOneMoreBlob(const Well& well);
+
+// The most the chain that one more blob of any colour put into `well` sets off can score.
 int mostSingleBlobChainScore(const Well& well);
 
 }  // namespace bitwell

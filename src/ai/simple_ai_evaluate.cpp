@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "ai/chain_score_bound.h"
 #include "ai/simple_ai.h"
 #include "ai/simple_ai_well.h"
 #include "ai/trial_reuse.h"
@@ -139,19 +140,10 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
 // a chain of n steps erases four blobs or more in each, adding 100 and k for each blob of step k,
 // and every other blob adds at most the last step's n, or 3 in the residue.
 int mostSingleBlobValue(const Well& well) {
-  int blobs = 1;
-  int groupsOfFour = 0;
-  bool makesOneMore = false;  // the blob may complete a fourth of some colour
-  for (int k = 0; k < 4; ++k) {
-    const int count = popcount(well.color[k]);
-    blobs += count;
-    groupsOfFour += count / 4;
-    makesOneMore = makesOneMore || count % 4 == 3;
-  }
-  if (makesOneMore) ++groupsOfFour;
+  const BlobCounts counts = countsWithOneMoreBlob(well);
   int most = 0;
-  for (int n = 1; n <= groupsOfFour; ++n)
-    most = std::max(most, 100 * n + 2 * n * (n + 1) + (blobs - 4 * n) * std::max(3, n));
+  for (int n = 1; n <= counts.groupsOfFour; ++n)
+    most = std::max(most, 100 * n + 2 * n * (n + 1) + (counts.blobs - 4 * n) * std::max(3, n));
   return most;
 }
 

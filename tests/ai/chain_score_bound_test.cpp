@@ -10,6 +10,7 @@
 
 #include "ai/bit_well.h"
 #include "board/chain.h"
+#include "support/random_well.h"
 
 using namespace bitwell;
 
@@ -56,19 +57,9 @@ TEST(ChainScoreBound, EqualsTheBestOfEverySharingOfTheBlobs) {
 
 TEST(ChainScoreBound, HoldsForTheChainsOfRandomWells) {
   std::mt19937 random(11);
-  std::uniform_int_distribution<int> code(0, 13);  // mostly colours, some garbage
-  std::uniform_int_distribution<int> height(0, 13);
   int longChains = 0;
   for (int n = 0; n < 3000; ++n) {
-    Well well;
-    for (int x = 1; x <= 6; ++x) {
-      const int h = height(random);
-      for (int y = 1; y <= h; ++y) {
-        const int c = code(random);
-        setCell(well, x, y, c < 12 ? 1 + c % 4 : Garbage);
-      }
-    }
-    playChain(well, AllCells, Rules::Search);
+    const Well well = settledRandomWell(random, 13, Rules::Search);
     const int bound = mostSingleBlobChainScore(well);
     for (int x = 1; x <= 6; ++x) {
       const int y = highestRow(well.occupied(), x) + 1;

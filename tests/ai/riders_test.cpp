@@ -6,28 +6,11 @@
 #include <random>
 
 #include "ai/bit_well.h"
+#include "support/random_well.h"
 
 using namespace bitwell;
 
 namespace {
-// A random well of the given rules' rows, its groups of four played away, so that it stands
-// settled with no group of four, as the searches' positions do.
-Well settledWell(std::mt19937& random, Rules rules) {
-  const int topRow = rules == Rules::Game ? 12 : 11;
-  std::uniform_int_distribution<int> height(0, topRow);
-  std::uniform_int_distribution<int> code(0, 12);  // mostly colours, some garbage
-  Well well;
-  for (int x = 1; x <= 6; ++x) {
-    const int h = height(random);
-    for (int y = 1; y <= h; ++y) {
-      const int c = code(random);
-      setCell(well, x, y, c < 12 ? 1 + c % 4 : Garbage);
-    }
-  }
-  playChain(well, AllCells, rules);
-  return well;
-}
-
 struct Case {
   Rules rules;
   const char* name;
@@ -43,7 +26,7 @@ TEST(Riders, ChainsFoundFromTheRecordMatchChainsPlayedWithTheRidersOn) {
     int resumed = 0;
     int unchanged = 0;
     while (resumed < 300 || unchanged < 300) {
-      const Well base = settledWell(random, c.rules);
+      const Well base = settledRandomWell(random, c.rules == Rules::Game ? 12 : 11, c.rules);
       const int x = column(random);
       const int y = highestRow(base.occupied(), x) + 1;
       const int k = color(random) - 1;
@@ -54,7 +37,8 @@ TEST(Riders, ChainsFoundFromTheRecordMatchChainsPlayedWithTheRidersOn) {
       Well recorded = start;
       const ChainSummary alone = playChain(recorded, cellBit(x, y), c.rules, &record);
 
-      std::array<Rider, 2> riders{{{column(random), color(random), false}, {column(random), color(random), false}}};
+      std::array<Rider, 2> riders{
+          {{column(random), color(random), false}, {column(random), color(random), false}}};
       if (riders[1].column == riders[0].column) riders[1].onOtherRider = true;
       if (record.riderRow(0, riders[0]) > 13 || record.riderRow(0, riders[1]) > 13) continue;
       Well played = start;  // played from scratch with the riders on, to its last well
