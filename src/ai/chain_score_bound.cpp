@@ -62,19 +62,6 @@ int mostChainScore(int blobs, int groupsOfFour) {
   return 10 * most[std::min(blobs, MostBlobs)][std::min(groupsOfFour, MostGroups)];
 }
 
-BlobCounts countsWithOneMoreBlob(const Well& well) {
-  BlobCounts counts{1, 0};
-  bool makesOneMore = false;  // the blob may complete a fourth of some colour
-  for (int k = 0; k < 4; ++k) {
-    const int count = popcount(well.color[k]);
-    counts.blobs += count;
-    counts.groupsOfFour += count / 4;
-    makesOneMore = makesOneMore || count % 4 == 3;
-  }
-  if (makesOneMore) ++counts.groupsOfFour;
-  return counts;
-}
-
 int mostSingleBlobChainScore(const Well& well) {
   const BlobCounts counts = countsWithOneMoreBlob(well);
   return mostChainScore(counts.blobs, counts.groupsOfFour);

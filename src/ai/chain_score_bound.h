@@ -17,7 +17,18 @@ struct BlobCounts {
   int blobs = 0;
   int groupsOfFour = 0;
 };
-BlobCounts countsWithOneMoreBlob(const Well& well);
+inline BlobCounts countsWithOneMoreBlob(const Well& well) {
+  BlobCounts counts{1, 0};
+  bool makesOneMore = false;  // the blob may complete a fourth of some colour
+  for (int k = 0; k < 4; ++k) {
+    const int count = popcount(well.color[k]);
+    counts.blobs += count;
+    counts.groupsOfFour += count / 4;
+    makesOneMore = makesOneMore || count % 4 == 3;
+  }
+  if (makesOneMore) ++counts.groupsOfFour;
+  return counts;
+}
 
 // The most the chain that one more blob of any colour put into `well` sets off can score.
 int mostSingleBlobChainScore(const Well& well);
