@@ -72,7 +72,8 @@ void searchDrop(const Well& grid, const std::array<int, 7>& heights, int depth, 
     // a candidate of its own, with the first placement of this path.
     WellMemo::Entry& met = context.met.find(next, depth);
     if (!met.seen)
-      met.value = evaluateSearchWell(next, seeds, parent, nullptr, sink.floor()).value_or(LostValue);
+      met.value =
+          evaluateSearchWell(next, seeds, parent, nullptr, sink.floor(), &context.met).value_or(LostValue);
     if (met.value != LostValue) sink(SearchCandidate{met.value, pathStart.x, pathStart.r});
     return;
   }

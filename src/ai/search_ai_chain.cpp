@@ -11,6 +11,9 @@ using namespace bitwell;
 namespace {
 // Anything in row 13, or in rows 11..12 of columns 2..5, loses.
 constexpr WellBits LostCells = rowsMask(13, 13) | areaMask(2, 5, 11, 12);
+// The wells positions' own chains leave are kept in the memo apart from the positions, under a
+// depth no search reaches.
+constexpr int ChainEndDepth = -1;
 
 // The best chain score one more blob of any colour on top of any column could set off. The
 // grid holds no group of four, so only the trial blob's group can start a chain.
@@ -116,7 +119,7 @@ void writeSearchWell(const Well& well, SearchGrid& grid) {
 }
 
 std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchParent& parent,
-                                      TrialChains* keep, int floor) {
+                                      TrialChains* keep, int floor, WellMemo* chainEnds) {
   const ChainSummary chain =
       seeds == AllCells || seedsMayFire(well, seeds) ? playChain(well, seeds, Rules::Search) : ChainSummary{};
   const int chainScore = chain.score;
@@ -141,7 +144,14 @@ std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchPa
     const int needed = chainScore + shape >= floor ? chainScore + 1 : floor - shape;
     if (mostSingleBlobChainScore(well) < (halved ? 2 * needed : needed)) return chainScore + shape;
   }
-  int potential = SingleBlobTrials(well, heights, reuse ? &parent : nullptr, keep).best();
+  int potential;
+  if (chainEnds && !keep && chain.chainCount > 0) {
+    WellMemo::Entry& met = chainEnds->find(well, ChainEndDepth);
+    if (!met.seen) met.value = SingleBlobTrials(well, heights, nullptr, nullptr).best();
+    potential = met.value;
+  } else {
+    potential = SingleBlobTrials(well, heights, reuse ? &parent : nullptr, keep).best();
+  }
   if (halved) potential /= 2;
   return std::max(potential, chainScore) + shape;
 }

@@ -5,6 +5,7 @@
 
 #include "ai/bit_well.h"
 #include "ai/search_ai.h"
+#include "ai/well_memo.h"
 
 bitwell::Well searchWellFromGrid(const SearchGrid& grid);
 void writeSearchWell(const bitwell::Well& well, SearchGrid& grid);
@@ -33,5 +34,7 @@ inline constexpr int NoFloor = std::numeric_limits<int>::min();
 // pass (bitwell::AllCells when the grid may already hold a group). Keeps the trials in `keep`
 // when given, for the positions below. Without `keep`, a position that cannot value `floor` or
 // more may come back with any value below it.
+// `chainEnds`, when given, keeps the potential of every well a position's own chain leaves
+// without `keep`: positions reached by different paths often chain down to the same well.
 std::optional<int> evaluateSearchWell(bitwell::Well& well, WellBits seeds, const SearchParent& parent,
-                                      TrialChains* keep, int floor);
+                                      TrialChains* keep, int floor, WellMemo* chainEnds = nullptr);

@@ -24,8 +24,9 @@ class WellMemo {
   // MaxEntries wells (deeper searches than the AIs run), every well counts as new.
   Entry& find(const bitwell::Well& well, int depth);
 
-  // Enough for every position of a search over three pairs (22 + 22^2 + 22^3).
-  static constexpr std::size_t MaxEntries = 11154;
+  // Enough for every position of a search over three pairs (22 + 22^2 + 22^3), twice: the
+  // search AI also keeps the wells its last pair's chains leave.
+  static constexpr std::size_t MaxEntries = 2 * 11154;
 
  private:
   // A slot holds the top half of a well's hash and 1 + the index of its entry, or 0 when free.
@@ -33,7 +34,7 @@ class WellMemo {
     std::uint32_t tag = 0;
     std::uint32_t entry = 0;
   };
-  static constexpr std::size_t SlotCount = 1 << 15;  // a power of two, under half full
+  static constexpr std::size_t SlotCount = 1 << 16;  // a power of two, under half full
 
   std::vector<Slot> slots_ = std::vector<Slot>(SlotCount);
   std::vector<Entry> entries_;
