@@ -26,16 +26,17 @@ class SingleBlobTrials {
       keep->score.fill(-1);
       keep->riderVerdicts.fill({});
     }
-    if (parent) besidePlaced_ = cellsBesidePlaced(well, parent->placedCells);
+    if (parent)
+      placedOn_ =
+          trialsThePlacedBlobsChange(well, parent->placedCells, parent->placed, parent->trials->group);
   }
 
   int best() {
     if (!parent_ || keep_) {
       for (int index = 0; index < 24; ++index) tryTrial(index);
     } else {
-      // Below a kept position only the trials that can fire are tried.
-      std::uint32_t open =
-          openTrials(parent_->trials->firing, parent_->trials->group, besidePlaced_, parent_->placed);
+      // Below a kept position a trial can fire only if it fired there or the placed blobs change it.
+      std::uint32_t open = parent_->trials->firing | placedOn_.changed;
       for (; open != 0; open &= open - 1) tryTrial(std::countr_zero(open));
     }
     if (keep_) {
@@ -58,9 +59,8 @@ class SingleBlobTrials {
     const WellBits trial = cellBit(x, y);
     const SearchParent* parent = parent_;
     TrialChains* keep = keep_;
-    const bool onPlaced = parent && standsOnPlaced(x, parent->placed);
-    const bool sameGroup =
-        parent && sameGroupAbove(index, parent->trials->group, besidePlaced_, parent->placed);
+    const bool onPlaced = parent && (placedOn_.onPlaced >> index & 1) != 0;
+    const bool sameGroup = parent && (placedOn_.changed >> index & 1) == 0;
     if (sameGroup) {
       if (keep) keep->group[index] = parent->trials->group[index];
       if (parent->trials->score[index] < 0) return;
@@ -99,7 +99,7 @@ class SingleBlobTrials {
   const std::array<int, 7>& heights_;
   const SearchParent* parent_;
   TrialChains* keep_;
-  std::array<WellBits, 4> besidePlaced_{};
+  PlacedOnTrials placedOn_;
   int potential_ = 0;
 };
 }  // namespace

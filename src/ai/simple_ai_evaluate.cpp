@@ -66,21 +66,19 @@ int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, boo
     keep->riderVerdicts.fill({});
     keep->firing = 0;
   }
-  const std::array<WellBits, 4> besidePlaced =
-      parent ? cellsBesidePlaced(well, parent->placedCells) : std::array<WellBits, 4>{};
-  // Below a kept board only the trials that can fire are tried.
-  std::uint32_t open = parent && !keep ? openTrials(parent->trials->firing, parent->trials->group,
-                                                    besidePlaced, parent->placed)
-                                       : AllTrials;
+  const PlacedOnTrials placedOn =
+      parent ? trialsThePlacedBlobsChange(well, parent->placedCells, parent->placed, parent->trials->group)
+             : PlacedOnTrials{};
+  // Below a kept board a trial can fire only if it fired there or the placed blobs change it.
+  std::uint32_t open = parent && !keep ? parent->trials->firing | placedOn.changed : AllTrials;
   for (; open != 0; open &= open - 1) {
     const int index = std::countr_zero(open);
     const int x = index / 4 + 1;
     const int k = index % 4;
     if (heights[x] > 11) continue;
     const WellBits trial = cellBit(x, heights[x] + 1);
-    const bool onPlaced = parent && standsOnPlaced(x, parent->placed);
-    const bool sameGroup =
-        parent && sameGroupAbove(index, parent->trials->group, besidePlaced, parent->placed);
+    const bool onPlaced = parent && (placedOn.onPlaced >> index & 1) != 0;
+    const bool sameGroup = parent && (placedOn.changed >> index & 1) == 0;
     if (sameGroup) {
       if (keep) keep->group[index] = parent->trials->group[index];
       if (parent->trials->chainPart[index] < 0) continue;
