@@ -137,18 +137,20 @@ std::optional<int> evaluateSearchWell(Well& well, WellBits seeds, const SearchPa
   // A kept position keeps its trials for the positions below it, reused ones included.
   const bool reuse = parent.trials && chain.chainCount == 0;
   const bool halved = 78 - filled < 20;
-  // After a chain of its own the well holds fewer blobs, whose count often shows that no trial can
-  // matter; on a quiet position it seldom does, and counting costs more than it saves.
+  int potential = 0;
   if (!keep && chain.chainCount > 0) {
-    // The least potential that changes the value or lifts it to `floor`.
+    // After a chain of its own the well holds fewer blobs, whose count often shows that no trial
+    // can matter; on a quiet position it seldom does, and counting costs more than it saves.
+    // The least potential that changes the value or lifts it to `floor`:
     const int needed = chainScore + shape >= floor ? chainScore + 1 : floor - shape;
     if (mostSingleBlobChainScore(well) < (halved ? 2 * needed : needed)) return chainScore + shape;
-  }
-  int potential;
-  if (chainEnds && !keep && chain.chainCount > 0) {
-    WellMemo::Entry& met = chainEnds->find(well, ChainEndDepth);
-    if (!met.seen) met.value = SingleBlobTrials(well, heights, nullptr, nullptr).best();
-    potential = met.value;
+    if (chainEnds) {
+      WellMemo::Entry& met = chainEnds->find(well, ChainEndDepth);
+      if (!met.seen) met.value = SingleBlobTrials(well, heights, nullptr, nullptr).best();
+      potential = met.value;
+    } else {
+      potential = SingleBlobTrials(well, heights, nullptr, nullptr).best();
+    }
   } else {
     potential = SingleBlobTrials(well, heights, reuse ? &parent : nullptr, keep).best();
   }
