@@ -9,6 +9,7 @@
 
 #include "board/console.h"
 #include "commands.h"
+#include "files/signal_cleanup.h"
 
 namespace {
 constexpr const char* Usage =
@@ -72,6 +73,8 @@ int checkedOutput(int exitCode) {
 
 int main(int argc, char** argv) {
   if (!standardStreamsUsable()) return cli::ExitFailure;
+  // An interrupted run leaves no temporary file behind and no external AI running.
+  installSignalCleanup();
   if (argc < 2) {
     std::fputs(Usage, stderr);
     return cli::ExitUsage;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "files/signal_cleanup.h"
+
 class ChildProcess {
  public:
   using Clock = std::chrono::steady_clock;
@@ -51,6 +53,7 @@ class ChildProcess {
   void closeFds();
 
   pid_t pid_ = -1;
+  SignalCleanup group_;  // a signal that stops the simulator stops the child's group too
   int toChild_ = -1;
   int fromChild_ = -1;
   int errorsFromChild_ = -1;

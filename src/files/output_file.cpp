@@ -95,11 +95,15 @@ FileError checkTarget(const std::string& path, WriteMode mode) {
 }
 
 FileError writeNew(const std::string& path, std::string_view bytes) {
+  // A signal while the file is being written removes it with its partial content.
+  SignalCleanup cleanup;
+  cleanup.open();
   // O_EXCL with O_CREAT also refuses a symbolic link at the name, dangling or not.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0)
     return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists)
                            : fileFailure(FileProblem::CannotOpen, errno);
+  cleanup.armFile(path);
   FileError error = writeAll(fd, bytes);
   const FileError closed = closeChecked(fd);
   if (!error) error = closed;
@@ -124,8 +128,13 @@ FileError OutputFile::open(const std::string& path, WriteMode mode) {
   discard();
   if (FileError e = checkTarget(path, mode)) return e;
   FileError error;
+  cleanup_.open();
   fd_ = createTemporaryBeside(path, temporaryPath_, error);
-  if (fd_ < 0) return error;
+  if (fd_ < 0) {
+    cleanup_.drop();
+    return error;
+  }
+  cleanup_.armFile(temporaryPath_);
   path_ = path;
   mode_ = mode;
   return {};
@@ -142,6 +151,7 @@ FileError OutputFile::commit() {
   fd_ = -1;
   if (!error) error = moveIntoPlace(temporaryPath_, path_, mode_);
   if (error) ::unlink(temporaryPath_.c_str());
+  cleanup_.drop();
   temporaryPath_.clear();
   return error;
 }
@@ -150,5 +160,6 @@ void OutputFile::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+  cleanup_.drop();
   temporaryPath_.clear();
 }

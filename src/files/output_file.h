@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/file_error.h"
+#include "files/signal_cleanup.h"
 
 enum class WriteMode {
   CreateNew,  // fails with AlreadyExists when anything, a dangling link included, has the name
@@ -18,7 +19,8 @@ FileError writeOutputFile(const std::string& path, std::string_view bytes, Write
 
 // A file written in pieces over a long run (a CSV filled game by game). The rows go to a
 // temporary file beside the target; only commit() puts them at the target name, so a run
-// that stops early neither leaves a partial file nor empties an existing one.
+// that stops early neither leaves a partial file nor empties an existing one. A signal that
+// stops the process removes the temporary file too (signal_cleanup.h).
 class OutputFile {
  public:
   OutputFile() = default;
@@ -42,5 +44,6 @@ class OutputFile {
   int fd_ = -1;
   std::string path_;
   std::string temporaryPath_;
+  SignalCleanup cleanup_;
   WriteMode mode_ = WriteMode::CreateNew;
 };

@@ -1,0 +1,126 @@
+#include "files/signal_cleanup.h"
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+
+namespace {
+enum State : int { Free, Opening, File, Group, Undoing };
+
+struct Slot {
+  std::atomic<int> state{Free};
+  // Written before the state is armed, read by the handler after.
+  const char* path = nullptr;
+  pid_t group = 0;
+};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler may only use lock-free atomics");
+
+// Enough for the outputs and the external programs of many parallel games.
+std::array<Slot, 256> slots;
+
+constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+sigset_t cleanupSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : Signals) sigaddset(&set, s);
+  return set;
+}
+
+void undoEntries() {
+  for (Slot& slot : slots) {
+    // An opening thread holds the signals back, so it is running and arms or drops its entry
+    // soon; the bound keeps a dying process from waiting forever all the same.
+    for (long spins = 0; slot.state.load(std::memory_order_acquire) == Opening && spins < 100'000'000;
+         ++spins) {
+    }
+    int kind = File;
+    if (slot.state.compare_exchange_strong(kind, Undoing, std::memory_order_acquire)) {
+      ::unlink(slot.path);
+      continue;
+    }
+    kind = Group;
+    if (slot.state.compare_exchange_strong(kind, Undoing, std::memory_order_acquire))
+      ::kill(-slot.group, SIGKILL);
+  }
+}
+
+extern "C" void undoAndDie(int signal) {
+  undoEntries();
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  ::sigaction(signal, &standard, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(signal);
+}
+}  // namespace
+
+void installSignalCleanup() {
+  struct sigaction handler {};
+  handler.sa_handler = undoAndDie;
+  handler.sa_mask = cleanupSignals();
+  for (const int s : Signals) {
+    struct sigaction before {};
+    if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    ::sigaction(s, &handler, nullptr);
+  }
+}
+
+void SignalCleanup::open() {
+  drop();
+  const sigset_t held = cleanupSignals();
+  ::pthread_sigmask(SIG_BLOCK, &held, &mask_);
+  signalsHeld_ = true;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    int expected = Free;
+    if (slots[i].state.compare_exchange_strong(expected, Opening, std::memory_order_acquire)) {
+      slot_ = static_cast<int>(i);
+      return;
+    }
+  }
+}
+
+void SignalCleanup::armFile(const std::string& path) {
+  path_ = path;
+  if (slot_ >= 0) slots[slot_].path = path_.c_str();
+  arm(File);
+}
+
+void SignalCleanup::armGroup(pid_t group) {
+  if (slot_ >= 0) slots[slot_].group = group;
+  arm(Group);
+}
+
+void SignalCleanup::arm(int kind) {
+  if (slot_ >= 0) slots[slot_].state.store(kind, std::memory_order_release);
+  releaseSignals();
+}
+
+void SignalCleanup::releaseSignals() {
+  if (!signalsHeld_) return;
+  ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+  signalsHeld_ = false;
+}
+
+void SignalCleanup::drop() {
+  if (slot_ >= 0) {
+    Slot& slot = slots[slot_];
+    int state = slot.state.load(std::memory_order_acquire);
+    // An entry a handler is undoing stays as it is: the process is about to die.
+    while (state != Undoing && !slot.state.compare_exchange_weak(state, Free, std::memory_order_release)) {
+    }
+    if (state == Undoing) {
+      for (;;) ::pause();
+    }
+    slot_ = -1;
+  }
+  releaseSignals();
+  path_.clear();
+}

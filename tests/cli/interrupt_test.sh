@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A run stopped by a signal dies of it, leaves no temporary file beside its outputs, and takes
+# down the external AI it started, which has a process group of its own and so never gets the
+# signal itself (here, one that never reads its input and never answers).
+set -euo pipefail
+cli=$(realpath "${TOKOKUPURO_CLI:?set TOKOKUPURO_CLI to the built tokokupuro-cli}")
+work=$(mktemp -d)
+# Whatever happens, no AI of this test outlives it.
+trap 'kill -9 $(cat "$work/ai.pids" 2>/dev/null) 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+set -m  # background jobs get Ctrl-C's SIGINT, as at a terminal
+
+cat >silent-ai.sh <<'EOF'
+#!/bin/sh
+echo $$ >>ai.pids
+exec sleep 600
+EOF
+chmod +x silent-ai.sh
+
+# Waits (up to 20 s) until a name matches the glob.
+wait_for() {
+  for _ in $(seq 200); do
+    if compgen -G "$1" >/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  echo "never saw $1; errors:" >&2
+  cat errors.txt >&2
+  exit 1
+}
+
+for signal in INT TERM; do
+  rm -f ai.pids
+  mkdir replays
+  "$cli" compare --ai-cmd ./silent-ai.sh --ai 0 --games 4 --seed 1 --jobs 2 --ai-timeout 600000 \
+    --csv games.csv --report report.html --save-replays replays >summary.txt 2>errors.txt &
+  run=$!
+  wait_for '.games.csv.*.tmp'
+  wait_for ai.pids
+  while [ "$(wc -l <ai.pids)" -lt 2 ]; do sleep 0.1; done
+  kill -s "$signal" "$run"
+  status=0
+  wait "$run" || status=$?
+  expected=$((128 + $(kill -l "$signal")))
+  [ "$status" -eq "$expected" ] || { echo "SIG$signal: exit status $status, not $expected" >&2; exit 1; }
+
+  left=$(ls -A | grep -v -x -e silent-ai.sh -e ai.pids -e summary.txt -e errors.txt -e replays || true)
+  [ -z "$left" ] || { echo "SIG$signal left: $left" >&2; exit 1; }
+  # The AI games played before the signal keep their replays; none is cut short.
+  for replay in replays/*; do
+    [ -e "$replay" ] || continue
+    [ -s "$replay" ] || { echo "SIG$signal left an empty $replay" >&2; exit 1; }
+  done
+  rm -rf replays
+
+  # A killed AI may stay a zombie until the system reaps it; it must not go on running.
+  for pid in $(cat ai.pids); do
+    for _ in $(seq 50); do
+      state=$(ps -o stat= -p "$pid" || true)
+      [ -z "$state" ] || [ "${state:0:1}" = Z ] && break
+      sleep 0.1
+    done
+    if [ -n "$state" ] && [ "${state:0:1}" != Z ]; then
+      echo "SIG$signal: the external AI $pid is still running" >&2
+      exit 1
+    fi
+  done
+done
