@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace cli {
@@ -25,15 +26,40 @@ double maximum(const std::vector<double>& values) {
   return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
+namespace {
+// P(|T| <= t) for Student's t with `df` degrees of freedom, from the closed form that whole
+// degrees of freedom have: a finite series in cos(theta), theta = atan(t / sqrt(df)).
+double twoSidedProbability(double t, int df) {
+  const double theta = std::atan(t / std::sqrt(static_cast<double>(df)));
+  const double sine = std::sin(theta), cosine = std::cos(theta), c2 = cosine * cosine;
+  double term = 1, sum = 1;
+  if (df % 2 == 0) {
+    for (int k = 1; k < df / 2; ++k) sum += term *= c2 * (2 * k - 1) / (2 * k);
+    return sine * sum;
+  }
+  if (df == 1) return 2 * theta / std::numbers::pi;
+  for (int k = 1; k < (df - 1) / 2; ++k) sum += term *= c2 * (2 * k) / (2 * k + 1);
+  return 2 / std::numbers::pi * (theta + sine * cosine * sum);
+}
+}  // namespace
+
 double tQuantile975(int df) {
-  // Exact to three decimals where the tail is far from normal; beyond, the Cornish-Fisher
-  // expansion around the normal quantile is closer than that.
-  static constexpr double Small[] = {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228};
-  if (df <= 10) return Small[std::max(df, 1) - 1];
-  const double z = 1.959963984540054, z3 = z * z * z, z5 = z3 * z * z, z7 = z5 * z * z;
-  const double n = df;
-  return z + (z3 + z) / (4 * n) + (5 * z5 + 16 * z3 + 3 * z) / (96 * n * n) +
-         (3 * z7 + 19 * z5 + 17 * z3 - 15 * z) / (384 * n * n * n);
+  df = std::max(df, 1);
+  // Past a thousand degrees of freedom the Cornish-Fisher expansion around the normal quantile
+  // is within 1e-12 of the quantile, and the series would grow long.
+  if (df > 1000) {
+    const double z = 1.959963984540054, z3 = z * z * z, z5 = z3 * z * z, z7 = z5 * z * z;
+    const double n = df;
+    return z + (z3 + z) / (4 * n) + (5 * z5 + 16 * z3 + 3 * z) / (96 * n * n) +
+           (3 * z7 + 19 * z5 + 17 * z3 - 15 * z) / (384 * n * n * n);
+  }
+  // Bisection to the last bit: the quantile of df = 1 is 12.7, of every larger df less.
+  double low = 0, high = 13;
+  for (int step = 0; step < 100; ++step) {
+    const double middle = (low + high) / 2;
+    (twoSidedProbability(middle, df) < 0.95 ? low : high) = middle;
+  }
+  return (low + high) / 2;
 }
 
 Interval meanInterval95(const std::vector<double>& values) {

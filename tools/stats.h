@@ -18,7 +18,8 @@ double median(std::vector<double> values);
 double percentile(std::vector<double> values, double p);
 double maximum(const std::vector<double>& values);
 
-// The 0.975 quantile of Student's t distribution with `df` degrees of freedom (df >= 1).
+// The 0.975 quantile of Student's t distribution with `df` degrees of freedom (df >= 1), to
+// about 1e-12: the intervals are printed to a hundredth of a point on scores of 10^5 and more.
 double tQuantile975(int df);
 
 // The 95 % confidence interval of the mean; a single value gives the interval of that value
