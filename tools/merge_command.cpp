@@ -1,6 +1,7 @@
 // `merge`: the CSV files of the shards of one comparison, put back together into the summary,
 // CSV and report that the comparison would have given as one run.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 
@@ -52,10 +53,12 @@ bool parseMergeOptions(const Args& args, MergeOptions& o) {
   return true;
 }
 
-// Puts the rows of all files into one run: one seed and move limit, every game once per AI,
-// every AI with the same games, and no game left out between the first and the last.
+// Puts the rows of all files into one run: one seed and move limit, every AI under one name,
+// every game once per AI, every AI with the same games, and no game left out from game 1 to
+// the last. Games after the last are beyond notice: the files do not say how many were played.
 bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& files, RunResults& results) {
   std::map<std::pair<std::string, int>, std::string> seen;  // (ai, game) -> file
+  std::map<std::string, std::string> namedIn;               // ai -> file that first named it
   bool first = true;
   for (const auto& [path, rows] : files) {
     for (const CsvGame& row : rows) {
@@ -69,7 +72,17 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
       }
       auto ai = std::find_if(results.ais.begin(), results.ais.end(),
                              [&](const AiGames& a) { return a.ai.id == row.ai.id; });
-      if (ai == results.ais.end()) ai = results.ais.insert(results.ais.end(), {row.ai, {}});
+      if (ai == results.ais.end()) {
+        ai = results.ais.insert(results.ais.end(), {row.ai, {}});
+        namedIn[row.ai.id] = path;
+      }
+      // Another AI list or build numbers the AIs differently: AI 8 of one is not AI 8 of another.
+      if (ai->ai.name != row.ai.name) {
+        std::fprintf(stderr, "%s: AI %s is '%s' there but '%s' in %s: were the shards run with other AIs?\n",
+                     path.c_str(), row.ai.id.c_str(), row.ai.name.c_str(), ai->ai.name.c_str(),
+                     namedIn[row.ai.id].c_str());
+        return false;
+      }
       const auto [where, added] = seen.emplace(std::pair(row.ai.id, row.record.game), path);
       if (!added) {
         std::fprintf(stderr, "%s: AI %s game %d is also in %s\n", path.c_str(), row.ai.id.c_str(),
@@ -87,19 +100,24 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
   const AiGames& reference = results.ais.front();
   for (const AiGames& ai : results.ais) {
     for (std::size_t i = 0; i < std::max(ai.games.size(), reference.games.size()); ++i) {
-      const bool same =
-          i < ai.games.size() && i < reference.games.size() && ai.games[i].game == reference.games[i].game;
-      if (!same) {
-        const int game = (i < ai.games.size() ? ai.games[i] : reference.games[i]).game;
-        std::fprintf(stderr, "game %d is played by one of AI %s and AI %s only\n", game + 1,
-                     reference.ai.id.c_str(), ai.ai.id.c_str());
+      // Both lists ascend and agree before i, so the lower of the two games is the one that
+      // only one of the AIs played.
+      const int ours = i < ai.games.size() ? ai.games[i].game : INT_MAX;
+      const int theirs = i < reference.games.size() ? reference.games[i].game : INT_MAX;
+      if (ours != theirs) {
+        const bool referenceOnly = theirs < ours;
+        std::fprintf(stderr,
+                     "game %d is played by AI %s but not by AI %s: were the shards run with other AIs?\n",
+                     std::min(ours, theirs) + 1, (referenceOnly ? reference : ai).ai.id.c_str(),
+                     (referenceOnly ? ai : reference).ai.id.c_str());
         return false;
       }
     }
   }
-  for (std::size_t i = 1; i < reference.games.size(); ++i) {
-    if (reference.games[i].game != reference.games[i - 1].game + 1) {
-      std::fprintf(stderr, "game %d is missing: was a shard left out?\n", reference.games[i - 1].game + 2);
+  // Ascending and each once: the first game out of place tells which is missing.
+  for (std::size_t i = 0; i < reference.games.size(); ++i) {
+    if (reference.games[i].game != static_cast<int>(i)) {
+      std::fprintf(stderr, "game %zu is missing: was a shard left out?\n", i + 1);
       return false;
     }
   }

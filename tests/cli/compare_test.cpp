@@ -110,15 +110,25 @@ TEST(CliCompare, MergeRefusesShardsThatDoNotMakeOneRun) {
   }
   const CliRun other = folder.run("compare --ai 1,5 --games 2 --seed 4 --moves 10 --csv " + path("c.csv"));
   ASSERT_EQ(other.exitCode, 0) << other.err;
+  // The second shard of another AI list, and of a build whose AI 5 is another AI.
+  const CliRun otherAis =
+      folder.run("compare --ai 1,7 --games 5 --seed 3 --moves 10 --shard 1/2 --csv " + path("d.csv"));
+  ASSERT_EQ(otherAis.exitCode, 0) << otherAis.err;
+  folder.write("renamed.csv",
+               std::regex_replace(readWholeFile(path("b.csv")), std::regex("\n5,[^,]*,"), "\n5,x,"));
   folder.write("empty.csv", cli::csvHeader());
   folder.write("bad.csv", cli::csvHeader() + "1,x,3,1,10,zero,0,0,moves,0,1.0,1.0,10\n");
   folder.write("inf.csv", cli::csvHeader() + "1,x,3,1,10,0,0,0,moves,0,1.0,inf,10\n");
   const struct {
     std::string files;
-    const char* message;
+    std::string message;
   } cases[] = {
       {path("a.csv") + " " + path("a.csv"), "is also in"},
       {path("a.csv"), "game 2 is missing"},
+      {path("b.csv"), "game 1 is missing"},
+      {path("a.csv") + " " + path("d.csv"), "game 2 is played by AI 1 but not by AI 5"},
+      {path("a.csv") + " " + path("renamed.csv"),
+       std::string("AI 5 is 'x' there but '") + AiName(5) + "' in"},
       {path("a.csv") + " " + path("b.csv") + " " + path("c.csv"), "seed 4"},
       {path("bad.csv"), "line 2: column total_score: bad value 'zero'"},
       {path("inf.csv"), "line 2: column decision_ms_max: bad value 'inf'"},
