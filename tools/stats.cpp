@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -64,7 +65,9 @@ double tQuantile975(int df) {
 
 Interval meanInterval95(const std::vector<double>& values) {
   const double m = mean(values);
-  if (values.size() < 2) return {m, m};
+  // One game shows no spread, so nothing bounds the mean: t has no degrees of freedom left.
+  if (values.size() < 2)
+    return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   double squares = 0;
   for (double v : values) squares += (v - m) * (v - m);
   const double n = values.size();

@@ -22,8 +22,9 @@ double maximum(const std::vector<double>& values);
 // about 1e-12: the intervals are printed to a hundredth of a point on scores of 10^5 and more.
 double tQuantile975(int df);
 
-// The 95 % confidence interval of the mean; a single value gives the interval of that value
-// alone (there is no spread to estimate).
+// The 95 % confidence interval of the mean (Student's t, the sample standard deviation); fewer
+// than two values leave it unbounded, -inf to inf, rather than a width of zero that would
+// read as certainty.
 Interval meanInterval95(const std::vector<double>& values);
 
 struct PairedDifference {

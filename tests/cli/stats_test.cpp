@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 using cli::Interval;
 
@@ -21,10 +23,12 @@ TEST(Stats, MeanIntervalAndPercentilesOfKnownSamples) {
   EXPECT_DOUBLE_EQ(cli::percentile(ten, 1), 10);
   EXPECT_DOUBLE_EQ(cli::maximum(ten), 10);
 
-  // No spread to estimate from one value, and nothing at all from none.
-  const Interval one = cli::meanInterval95({7});
-  EXPECT_EQ(one.low, 7);
-  EXPECT_EQ(one.high, 7);
+  // No spread to estimate from one value, so nothing bounds its mean; nothing at all from none.
+  for (const std::vector<double>& few : {std::vector<double>{7}, std::vector<double>{}}) {
+    const Interval ci = cli::meanInterval95(few);
+    EXPECT_EQ(ci.low, -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ci.high, std::numeric_limits<double>::infinity());
+  }
   EXPECT_EQ(cli::mean({}), 0);
   EXPECT_EQ(cli::median({}), 0);
 }
