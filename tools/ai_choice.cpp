@@ -101,8 +101,4 @@ MoveChooser chooserOf(std::shared_ptr<AiPlayer> player) {
   return [player](Board board, NextSequence next) { return player->decide(board, next); };
 }
 
-MoveChooser makeMoveChooser(const AiChoice& choice) {
-  return chooserOf(std::make_shared<AiPlayer>(choice.number));
-}
-
 }  // namespace cli

@@ -2,8 +2,8 @@
 // How every subcommand that takes an AI reads it: a number as the selector shows it, or a
 // name, built-in or external, plus the options that bring external AIs in. A subcommand calls
 // takeAiOptions on its arguments first, then parseAiChoice (or parseAiList) on its AI
-// arguments; each worker that plays games then makes its own instance with makeMoveChooser,
-// so every worker owns its external AI process.
+// arguments; each worker that plays games then makes its own AiPlayer of every AI, so every
+// worker owns its external AI process.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,8 +54,5 @@ using MoveChooser = std::function<Move(Board board, NextSequence next)>;
 
 // A chooser that asks `player`, which it keeps alive.
 MoveChooser chooserOf(std::shared_ptr<AiPlayer> player);
-
-// A fresh instance for one worker: an external AI gets a process of its own.
-MoveChooser makeMoveChooser(const AiChoice& choice);
 
 }  // namespace cli

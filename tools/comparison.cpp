@@ -47,6 +47,7 @@ AiFigures figuresOf(const AiGames& ai) {
   f.movesMean = mean(column(ai, [](const GameRecord& r) { return r.moves; }));
   f.decisionMedianMs = median(column(ai, [](const GameRecord& r) { return r.decisionMedianMs; }));
   f.decisionMaxMs = maximum(column(ai, [](const GameRecord& r) { return r.decisionMaxMs; }));
+  f.externalFaults = ai.externalFaults;
   return f;
 }
 
@@ -108,6 +109,9 @@ std::string summaryText(const Comparison& c) {
     text += format("  decision time: median of the games' medians %.3f ms, max %.3f ms\n", f.decisionMedianMs,
                    f.decisionMaxMs);
     text += format("  replays that rebuild differently: %d of %d games\n", f.rebuildsDifferently, f.games);
+    // The AIs' console lines are not shown while the games play, so their faults are summed up.
+    if (f.externalFaults)
+      text += format("  external AI faults: %d (each a decision with no move)\n", *f.externalFaults);
   }
   for (const PairFigures& p : c.pairs) {
     const PairedDifference& d = p.difference;

@@ -1,6 +1,7 @@
 #pragma once
 // The figures of a comparison, computed once from the records and then written as the text
 // summary of compare and merge and as the tables of the HTML report.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct AiFigures {
   int rebuildsDifferently = 0;  // games whose replay would not give back the game as played
   double decisionMedianMs = 0;  // median of the games' median decision times
   double decisionMaxMs = 0;
+  std::optional<int> externalFaults;  // as in AiGames
 };
 
 struct PairFigures {

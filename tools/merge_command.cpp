@@ -73,7 +73,7 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
       auto ai = std::find_if(results.ais.begin(), results.ais.end(),
                              [&](const AiGames& a) { return a.ai.id == row.ai.id; });
       if (ai == results.ais.end()) {
-        ai = results.ais.insert(results.ais.end(), {row.ai, {}});
+        ai = results.ais.insert(results.ais.end(), {row.ai, {}, {}});
         namedIn[row.ai.id] = path;
       }
       // Another AI list or build numbers the AIs differently: AI 8 of one is not AI 8 of another.

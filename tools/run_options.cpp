@@ -1,5 +1,6 @@
 #include "run_options.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace cli {
@@ -105,10 +106,14 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
       return false;
     }
   }
-  // Each --ai-cmd program plays too: after the listed AIs in compare, as the AI of selfplay.
+  // Each --ai-cmd program plays too: after the listed AIs in compare (once, also when --ai
+  // names it), as the AI of selfplay.
   for (const int number : external.commandAis) {
     if (!compare && haveAi) break;
-    o.ais.push_back(aiChoiceOf(number));
+    const AiChoice choice = aiChoiceOf(number);
+    if (std::any_of(o.ais.begin(), o.ais.end(), [&](const AiChoice& ai) { return ai.id == choice.id; }))
+      continue;
+    o.ais.push_back(choice);
     haveAi = true;
   }
   if (!haveAi || !haveGames || !haveSeed) {

@@ -2,6 +2,7 @@
 // The results of a run: every AI's records of the same games, in game order, as compare
 // plays them or merge reads them back from the CSV files of several shards.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ai_choice.h"
@@ -17,6 +18,9 @@ struct RunInfo {
 struct AiGames {
   AiChoice ai;
   std::vector<GameRecord> games;  // by game index; every AI of a run has the same games
+  // Decisions an external AI lost to faults in the games played here; none for a built-in AI
+  // and after merge, whose CSV files do not hold them.
+  std::optional<int> externalFaults;
 };
 
 struct RunResults {

@@ -31,20 +31,29 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
   const int ais = static_cast<int>(plan.ais.size());
   const int tasks = ais * static_cast<int>(plan.games.size());
   try {
-    std::vector<MoveChooser> players;
-    for (const AiChoice& ai : plan.ais) players.push_back(makeMoveChooser(ai));
+    std::vector<std::shared_ptr<AiPlayer>> players;
+    std::vector<MoveChooser> choosers;
+    for (const AiChoice& ai : plan.ais) {
+      players.push_back(std::make_shared<AiPlayer>(ai.number));
+      choosers.push_back(chooserOf(players.back()));
+    }
     const auto game = std::make_unique<GameState>();
     for (int task = shared.next.fetch_add(1); task < tasks && !shared.failed;
          task = shared.next.fetch_add(1)) {
       const int slot = task / ais, a = task % ais;
       GameRecord record =
-          playSeededGame(players[a], plan.info.seed, plan.games[slot], plan.info.moveLimit, *game);
+          playSeededGame(choosers[a], plan.info.seed, plan.games[slot], plan.info.moveLimit, *game);
       if (!plan.replayPaths.empty() && !saveGameReplay(*game, plan.replayPaths[a][slot], plan.replayMode))
         shared.failed = true;
       results.ais[a].games[slot] = std::move(record);
       const std::lock_guard lock(shared.mutex);
       ++shared.done;
       shared.changed.notify_all();
+    }
+    const std::lock_guard lock(shared.mutex);
+    for (int a = 0; a < ais; ++a) {
+      if (players[a]->isExternal())
+        results.ais[a].externalFaults = results.ais[a].externalFaults.value_or(0) + players[a]->faults();
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "compare: a worker stopped: %s\n", e.what());
@@ -64,7 +73,8 @@ int workerCount(int jobs, int tasks) {
 bool playTournament(const TournamentPlan& plan, RunResults& results, const TournamentProgress& progress) {
   results.info = plan.info;
   results.ais.clear();
-  for (const AiChoice& ai : plan.ais) results.ais.push_back({ai, std::vector<GameRecord>(plan.games.size())});
+  for (const AiChoice& ai : plan.ais)
+    results.ais.push_back({ai, std::vector<GameRecord>(plan.games.size()), {}});
   const int tasks = static_cast<int>(plan.ais.size() * plan.games.size());
 
   Shared shared;

@@ -194,6 +194,24 @@ TEST(CliCompare, OutputsAreNeverOverwrittenUnlessAsked) {
   EXPECT_EQ(empty.exitCode, 2);
 }
 
+TEST(CliCompare, AnExternalAiPlaysOnceAndItsLostDecisionsAreSummedOverTheWorkers) {
+  TempFolder folder;
+  // The one-off AI is named in --ai as well: it still plays once.
+  const CliRun run = folder.run(
+      "compare --ai '5,sh -c \"exit 2\"' --ai-cmd 'sh -c \"exit 2\"' --games 2 --seed 3 --moves 4 --jobs 2");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  static const std::regex block("\nai [0-9]+ sh -c \"exit 2\": 2 games \\(seed 3, at most 4 moves\\)\n");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), block), std::sregex_iterator()), 1)
+      << run.out;
+  // Every decision of both games, whichever worker played them; nothing for the built-in AI.
+  const std::string faults =
+      "  replays that rebuild differently: 0 of 2 games\n"
+      "  external AI faults: 8 (each a decision with no move)\n";
+  EXPECT_NE(run.out.find(faults), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("faults"), run.out.rfind("faults")) << run.out;
+}
+
 TEST(CliCompare, RejectsBadAiListsAndShards) {
   TempFolder folder;
   for (const char* args :
