@@ -8,10 +8,11 @@ ARGS ?=
 deps:
 	@scripts/install-deps
 
-# Only what the window needs: the library and the program.
+# Only what the window needs: the library and the program, and the C++ example AI that
+# data/ais.txt lists (commented out) for the selector.
 run: deps
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target tokokupuro
+	cmake --build --preset default -j $(JOBS) --target tokokupuro example_greedy_ai
 	./build/default/tokokupuro $(ARGS)
 
 build: deps
