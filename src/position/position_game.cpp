@@ -4,7 +4,9 @@ void startGameFromPosition(GameState& g, const Position& p) { startGame(g, p.boa
 
 Position positionOf(const GameState& g) {
   Position p;
-  p.board = g.board;
+  // While a chain plays, the pair in play is on the board and still the current pair: the
+  // game stands where it was before that drop, the board its history kept for this move.
+  p.board = g.stepState == Control ? g.board : g.historyBoard[g.moveIndex];
   p.sequence = rotatedSequence(g.sequence, currentPair(g));
   p.givenPairs = SequencePairs;
   return p;

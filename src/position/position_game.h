@@ -9,5 +9,6 @@
 void startGameFromPosition(GameState& g, const Position& p);
 
 // The board as it stands and all 128 pairs of the sequence from the current pair on, so that
-// the position file starts a game on this very board with this very pair.
+// the position file starts a game on this very board with this very pair. While a chain
+// plays, the board from before the current pair was dropped.
 Position positionOf(const GameState& g);

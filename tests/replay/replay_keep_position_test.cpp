@@ -106,3 +106,24 @@ TEST_F(ReplayTest, ChildLeftInRow14ThatAChainBringsDownRebuildsDifferently) {
   EXPECT_EQ(g.board.at(3, 11), Blue);
   EXPECT_EQ(firstRebuildMismatch(g), 1);
 }
+
+TEST_F(ReplayTest, SavedWhileAChainPlaysKeepsThePositionBeforeThePairInPlay) {
+  // A position game whose next pair sets off a group: S pressed mid-chain records the moves
+  // before that pair, and the position kept beside the replay stands at the same point.
+  Position p;
+  std::string error;
+  ASSERT_TRUE(parsePosition("R.....\nR.....\nnext:\nRR GB\n", p, error)) << error;
+  GameState g;
+  startGameFromPosition(g, p);
+  const Board before = g.board;
+  g.pairX = 1;
+  dropPair(g);
+  ASSERT_EQ(g.stepState, VanishWait);
+  ASSERT_TRUE(saveReplay(g));
+  EXPECT_NE(takeConsole().find("./replay/0000.txt\n局面を保存しました.\n"), std::string::npos);
+
+  Position kept;
+  ASSERT_TRUE(parsePosition(fileText("replay/0000.txt"), kept, error)) << error;
+  EXPECT_EQ(kept.board, before);
+  EXPECT_EQ(kept.sequence, rotatedSequence(g.sequence, currentPair(g)));
+}
