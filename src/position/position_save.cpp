@@ -23,21 +23,22 @@ std::string positionPath(int number) {
 }
 
 // Creates the folder on the first save; anything else already at its name ends the save.
+// A failed create also reports something else at the name as "File exists", so what stands
+// there is looked at before the error is believed.
 bool ensurePositionFolder() {
   std::error_code error;
   if (std::filesystem::create_directory(PositionFolder, error)) {
     consolePrintf("positionフォルダを作成しました\n");
     return true;
   }
-  if (error) {
-    reportFailure("./position", "フォルダを作成できません (" + error.message() + ")");
-    return false;
-  }
-  if (!std::filesystem::is_directory(PositionFolder, error)) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(PositionFolder, ignored)) return true;
+  if (std::filesystem::exists(std::filesystem::symlink_status(PositionFolder, ignored))) {
     reportFailure("./position", "フォルダではないものがあります");
-    return false;
+  } else {
+    reportFailure("./position", "フォルダを作成できません (" + error.message() + ")");
   }
-  return true;
+  return false;
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(PositionTest, SaveKeyWritesNumberedFilesOfTheCurrentPosition) {
   fs::remove_all("position");
   writeText("position", "not a folder");
   runPositionCommand(g, PositionCommand::SaveFile);
-  EXPECT_EQ(takeConsole().rfind("./position\n局面を保存できませんでした: ", 0), 0u);
+  EXPECT_EQ(takeConsole(), "./position\n局面を保存できませんでした: フォルダではないものがあります\n");
   EXPECT_EQ(readText("position"), "not a folder");
 }
 
