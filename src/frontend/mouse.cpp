@@ -197,8 +197,10 @@ void drawAiSelector() {
   kit::drawRect(x, y, x + SelectorWidth, y + SelectorRowHeight, 0x444444, true);
   const std::uint32_t head = s.open ? 0x888888 : (s.headHovered ? 0xCCCCCC : 0xAAAAAA);
   kit::drawRect(x + 1, y + 1, x + SelectorWidth, y + SelectorRowHeight, head, true);
+  // A name from data/ais.txt may be wider than the selector: it is cut at the selector's
+  // edge, so it never runs over the preview beside it.
   if (s.selectedAi >= 0 && s.selectedAi < static_cast<int>(s.names.size())) {
-    kit::drawText(x + 5, y + 2, 0x000000, s.names[s.selectedAi]);
+    kit::drawTextClipped(x + 5, y + 2, 0x000000, s.names[s.selectedAi], x + SelectorWidth);
   }
 
   kit::drawRect(x + 162, y, x + 180, y + 20, 0x444444, true);
@@ -212,7 +214,7 @@ void drawAiSelector() {
     if (!selectorItemCorner(s, i, left, t)) continue;
     const std::uint32_t fill = i == s.hoveredItem ? 0xAAAAAA : 0x888888;
     kit::drawRect(left, t, left + SelectorWidth, t + SelectorRowHeight, fill, true);
-    kit::drawText(left + 5, t + 2, 0x000000, s.names[i]);
+    kit::drawTextClipped(left + 5, t + 2, 0x000000, s.names[i], left + SelectorWidth);
   }
 }
 

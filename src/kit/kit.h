@@ -50,6 +50,8 @@ void drawLine(int x1, int y1, int x2, int y2, std::uint32_t color, int thickness
 void fillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, std::uint32_t color);
 // UTF-8 text, its top-left corner at (x, y), in the 16-pixel font.
 void drawText(int x, int y, std::uint32_t color, const std::string& text);
+// The same, cut off at x = right (that column and all to its right are left as they were).
+void drawTextClipped(int x, int y, std::uint32_t color, const std::string& text, int right);
 void drawTextF(int x, int y, std::uint32_t color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 // Alpha blending with opacity 1..255 for the following drawing; 0 switches it off.

@@ -272,4 +272,30 @@ TEST_F(SelectorTest, HeadShowsTheSelectedName) {
   EXPECT_EQ(headText(), first);
 }
 
+TEST_F(SelectorTest, ALongNameStaysInsideTheHeadAndItsItem) {
+  // A name from data/ais.txt can be wider than the selector; it is cut at the selector's right
+  // edge instead of running over the preview beside the list.
+  auto rightOfSelector = [] {
+    std::vector<std::uint32_t> box;
+    for (int y = 250; y < 291; ++y)
+      for (int x = 460; x < kit::ScreenWidth; ++x) box.push_back(kit::pixel(x, y));
+    return box;
+  };
+  AiSelector& s = theAiSelector();
+  s.open = true;
+  theGame().aiNameList = {"short"};
+  kit::scriptMouse(0, 0, 0);
+  updateAiSelector();
+  redraw();
+  const auto beside = rightOfSelector();
+
+  theGame().aiNameList = {"とても長い名前の外部AIでセレクタの幅を超えるもの"};
+  updateAiSelector();
+  redraw();
+  EXPECT_EQ(rightOfSelector(), beside);
+  EXPECT_GT(pixelsOtherThan(285, 252, 442, 268, 0x888888), 10) << "the head shows the name";
+  EXPECT_GT(pixelsOtherThan(285, 273, 455, 289, 0x888888), 10) << "the item shows the name";
+  EXPECT_EQ(kit::pixel(451, 258), 0x000000u) << "the arrow is drawn over the name";
+}
+
 }  // namespace
