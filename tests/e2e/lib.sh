@@ -3,7 +3,7 @@
 #
 #   e2e_start [ARGS]      Xvfb (screen $E2E_SCREEN, 1024x768x24 unless set), then the program
 #                         with ARGS in a fresh working directory, then its window
-#   e2e_hold_key NAME     key down for 0.1 s (X key names; keypad digits by their NumLock-off
+#   e2e_hold_key NAME     key down for 0.3 s (X key names; keypad digits by their NumLock-off
 #                         names: KP_Insert 0, KP_End 1, KP_Down 2, KP_Next 3, KP_Left 4,
 #                         KP_Begin 5, KP_Right 6, KP_Home 7, KP_Up 8, KP_Prior 9)
 #   e2e_click X Y [B]     press and release mouse button B (1 left, 3 right) at window pixels
@@ -120,9 +120,14 @@ e2e_start() {
   e2e_wait_window
 }
 
+# The program reads the keys and buttons as they stand, once a frame: a press that starts and
+# ends between two frames is never seen. Presses last long enough for a frame held up on a
+# loaded machine; commands never repeat while a key is held, so a long press is one press.
+E2E_PRESS_SECONDS=0.3
+
 e2e_hold_key() {
   xdotool keydown "$1"
-  sleep 0.1
+  sleep "$E2E_PRESS_SECONDS"
   xdotool keyup "$1"
   sleep 0.1
 }
@@ -136,7 +141,7 @@ e2e_click() {
   local button=${3:-1}
   e2e_mouse_move "$1" "$2"
   xdotool mousedown "$button"
-  sleep 0.1
+  sleep "$E2E_PRESS_SECONDS"
   xdotool mouseup "$button"
   sleep 0.1
 }
