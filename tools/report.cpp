@@ -12,6 +12,7 @@
 #include "comparison.h"
 #include "files/input_file.h"
 #include "files/output_file.h"
+#include "files/signal_cleanup.h"
 
 extern char** environ;
 
@@ -65,12 +66,19 @@ std::string number(double value, const char* format = "%.2f") {
   return buffer;
 }
 
-// A temporary folder for the plot data and the SVG files, removed with everything in it.
+// A temporary folder for the plot data and the SVG files, removed with everything in it, also
+// when a signal stops the run.
 class WorkFolder {
  public:
   WorkFolder() {
     std::string pattern = (fs::temp_directory_path() / "tokokupuro-report-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    cleanup_.open();
+    if (::mkdtemp(pattern.data())) {
+      path_ = pattern;
+      cleanup_.armFolder(pattern);
+    } else {
+      cleanup_.drop();
+    }
   }
   ~WorkFolder() {
     std::error_code ignored;
@@ -81,10 +89,12 @@ class WorkFolder {
   const fs::path& path() const { return path_; }
 
  private:
+  SignalCleanup cleanup_;  // dropped after the folder is gone
   fs::path path_;
 };
 
 // Runs gnuplot on `script`; its standard error goes to `log`. True when it exits with 0.
+// gnuplot runs in a process group of its own, which a signal that stops the run takes down.
 bool runGnuplot(const std::vector<std::string>& arguments, const std::string& log) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -94,10 +104,19 @@ bool runGnuplot(const std::vector<std::string>& arguments, const std::string& lo
   argv.push_back(const_cast<char*>("gnuplot"));
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  SignalCleanup group;
+  group.open();
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setsigmask(&attributes, &group.maskBeforeOpen());
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "gnuplot", &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, "gnuplot", &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return false;
+  group.armGroup(pid);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -1,14 +1,18 @@
 #include "files/signal_cleanup.h"
 
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 
 namespace {
-enum State : int { Free, Opening, File, Group, Undoing };
+enum State : int { Free, Opening, File, Group, Folder, Undoing };
 
 struct Slot {
   std::atomic<int> state{Free};
@@ -30,6 +34,32 @@ sigset_t cleanupSignals() {
   return set;
 }
 
+// Removes the files directly in `path`, then the folder, with system calls alone (listing a
+// folder through the C library allocates). A program just killed may still add a file for a
+// moment, so an emptied folder that will not go is emptied again, for a second at most.
+void removeFolder(const char* path) {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    alignas(dirent64) char names[4096];
+    for (ssize_t length; (length = ::getdents64(folder, names, sizeof names)) > 0;) {
+      for (ssize_t at = 0; at < length;) {
+        const auto* entry = reinterpret_cast<const dirent64*>(names + at);
+        ::unlinkat(folder, entry->d_name, 0);  // fails harmlessly for . and ..
+        at += entry->d_reclen;
+      }
+    }
+    ::close(folder);
+    if (::rmdir(path) == 0 || errno != ENOTEMPTY) return;
+    const timespec millisecond{0, 1'000'000};
+    ::nanosleep(&millisecond, nullptr);
+  }
+}
+
+bool claim(Slot& slot, int kind) {
+  return slot.state.compare_exchange_strong(kind, Undoing, std::memory_order_acquire);
+}
+
 void undoEntries() {
   for (Slot& slot : slots) {
     // An opening thread holds the signals back, so it is running and arms or drops its entry
@@ -37,14 +67,14 @@ void undoEntries() {
     for (long spins = 0; slot.state.load(std::memory_order_acquire) == Opening && spins < 100'000'000;
          ++spins) {
     }
-    int kind = File;
-    if (slot.state.compare_exchange_strong(kind, Undoing, std::memory_order_acquire)) {
+    if (claim(slot, File)) {
       ::unlink(slot.path);
-      continue;
-    }
-    kind = Group;
-    if (slot.state.compare_exchange_strong(kind, Undoing, std::memory_order_acquire))
+    } else if (claim(slot, Group)) {
       ::kill(-slot.group, SIGKILL);
+    }
+  }
+  for (Slot& slot : slots) {
+    if (claim(slot, Folder)) removeFolder(slot.path);
   }
 }
 
@@ -87,10 +117,14 @@ void SignalCleanup::open() {
   }
 }
 
-void SignalCleanup::armFile(const std::string& path) {
+void SignalCleanup::armFile(const std::string& path) { armPath(path, File); }
+
+void SignalCleanup::armFolder(const std::string& path) { armPath(path, Folder); }
+
+void SignalCleanup::armPath(const std::string& path, int kind) {
   path_ = path;
   if (slot_ >= 0) slots[slot_].path = path_.c_str();
-  arm(File);
+  arm(kind);
 }
 
 void SignalCleanup::armGroup(pid_t group) {

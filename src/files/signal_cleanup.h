@@ -1,7 +1,8 @@
 #pragma once
 // What a run stopped by a signal (Ctrl-C, a job runner's TERM, a closed terminal or pipe) undoes
-// before it dies: files it has begun and not finished, and the process groups of the programs it
-// started, which the signal does not reach since each has a group of its own. The program that
+// before it dies: files it has begun and not finished, its temporary folders, and the process
+// groups of the programs it started, which the signal does not reach since each has a group of
+// its own. The program that
 // wants this calls installSignalCleanup(); the process then dies of the signal as it would have.
 //
 // An entry is opened before the file is made or the program started, and armed after, with the
@@ -28,6 +29,9 @@ class SignalCleanup {
   // Arms it to remove `path`, or to kill process group `group`, if a signal stops the process.
   void armFile(const std::string& path);
   void armGroup(pid_t group);
+  // Arms it to remove folder `path` with the files in it (no subfolders), after the files and
+  // groups of the other entries: a program writing into the folder is stopped first.
+  void armFolder(const std::string& path);
   // Drops the entry, armed or not: the file is in place or gone, the group reaped.
   void drop();
 
@@ -36,6 +40,7 @@ class SignalCleanup {
   const sigset_t& maskBeforeOpen() const { return mask_; }
 
  private:
+  void armPath(const std::string& path, int kind);
   void arm(int kind);
   void releaseSignals();
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A run stopped by a signal dies of it, leaves no temporary file beside its outputs, and takes
 # down the external AI it started, which has a process group of its own and so never gets the
-# signal itself (here, one that never reads its input and never answers).
+# signal itself (here, one that never reads its input and never answers). Stopped while gnuplot
+# draws its report, it leaves no temporary folder and no gnuplot behind.
 set -euo pipefail
 cli=$(realpath "${TOKOKUPURO_CLI:?set TOKOKUPURO_CLI to the built tokokupuro-cli}")
 work=$(mktemp -d)
 # Whatever happens, no AI of this test outlives it.
-trap 'kill -9 $(cat "$work/ai.pids" 2>/dev/null) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill -9 $(cat "$work"/*.pids 2>/dev/null) 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 set -m  # background jobs get Ctrl-C's SIGINT, as at a terminal
 
@@ -26,6 +27,21 @@ wait_for() {
   echo "never saw $1; errors:" >&2
   cat errors.txt >&2
   exit 1
+}
+
+# Every process listed in file $1 is gone (a killed one may stay a zombie until it is reaped).
+expect_stopped() {
+  for pid in $(cat "$1"); do
+    for _ in $(seq 50); do
+      state=$(ps -o stat= -p "$pid" || true)
+      [ -z "$state" ] || [ "${state:0:1}" = Z ] && break
+      sleep 0.1
+    done
+    if [ -n "$state" ] && [ "${state:0:1}" != Z ]; then
+      echo "$2 $pid is still running" >&2
+      exit 1
+    fi
+  done
 }
 
 for signal in INT TERM; do
@@ -52,16 +68,27 @@ for signal in INT TERM; do
   done
   rm -rf replays
 
-  # A killed AI may stay a zombie until the system reaps it; it must not go on running.
-  for pid in $(cat ai.pids); do
-    for _ in $(seq 50); do
-      state=$(ps -o stat= -p "$pid" || true)
-      [ -z "$state" ] || [ "${state:0:1}" = Z ] && break
-      sleep 0.1
-    done
-    if [ -n "$state" ] && [ "${state:0:1}" != Z ]; then
-      echo "SIG$signal: the external AI $pid is still running" >&2
-      exit 1
-    fi
-  done
+  expect_stopped ai.pids "SIG$signal: the external AI"
 done
+
+# A signal while gnuplot draws the report (a stand-in that draws for ever).
+mkdir bin tmp
+cat >bin/gnuplot <<'EOF'
+#!/bin/sh
+[ "$1" = -e ] && exit 0  # the check that gnuplot runs
+echo $$ >>gnuplot.pids
+exec sleep 600
+EOF
+chmod +x bin/gnuplot
+TMPDIR=$work/tmp PATH=$work/bin:$PATH "$cli" compare --ai 2,3 --games 2 --moves 10 --seed 1 \
+  --report report.html >summary.txt 2>errors.txt &
+run=$!
+wait_for gnuplot.pids
+kill -s TERM "$run"
+status=0
+wait "$run" || status=$?
+[ "$status" -eq 143 ] || { echo "report: exit status $status, not 143" >&2; exit 1; }
+left=$(ls -A tmp; ls -A | grep -e report || true)
+[ -z "$left" ] || { echo "report: left $left" >&2; exit 1; }
+expect_stopped gnuplot.pids "report: gnuplot"
+
