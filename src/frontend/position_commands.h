@@ -12,7 +12,7 @@ enum class PositionCommand { SaveFile, Copy, Paste };
 struct PositionKey {
   int key;
   PositionCommand command;
-  bool controlOnly;  // saving and copying wait for the chain to end: mid-chain there is no pair
+  bool controlOnly;  // saving and copying do nothing mid-chain, when there is no pair in play
 };
 
 // In test order.
