@@ -2,7 +2,8 @@
 
 namespace {
 // The length of the well-formed UTF-8 character at the start of `text`, or 0 when its first
-// byte does not start one.
+// byte does not start one or it is a C1 control (U+0080..U+009F), which some terminals obey
+// as they obey ESC.
 std::size_t utf8CharacterLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
   const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
@@ -12,6 +13,7 @@ std::size_t utf8CharacterLength(std::string_view text) {
   if (length == 0 || text.size() < length) return 0;
   for (std::size_t i = 1; i < length; ++i)
     if (!isUtf8ContinuationByte(text[i])) return 0;
+  if (lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) return 0;
   return length;
 }
 }  // namespace

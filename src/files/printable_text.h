@@ -1,7 +1,7 @@
 #pragma once
-// Text from outside (a file, another program) put into a message: control bytes and bytes that
-// are not UTF-8 are written as escapes (\r, \t, \x00), so that a NUL cannot cut the message short
-// and nothing raw reaches the terminal.
+// Text from outside (a file, another program) put into a message: control bytes, C1 control
+// characters and bytes that are not UTF-8 are written as escapes (\r, \t, \x00, \xc2\x9b), so
+// that a NUL cannot cut the message short and nothing raw reaches the terminal.
 #include <string>
 #include <string_view>
 

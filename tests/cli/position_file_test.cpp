@@ -68,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
              "line 1: column 2: expected one of . R B Y G *, found '\\r'"},
         Case{"ByteThatIsNoUtf8", "..\xFF...\nnext:\nRB\n",
              "line 1: column 3: expected one of . R B Y G *, found '\\xff'"},
+        // A C1 control is well-formed UTF-8, yet some terminals obey it as an escape sequence.
+        Case{"C1ControlCharacter",
+             "..\xC2\x9B"
+             "2J.\nnext:\nRB\n",
+             "line 1: column 3: expected one of . R B Y G *, found '\\xc2\\x9b'"},
         Case{"ControlBytesInAWideLine", "R\tR\x1bRRRR\nnext:\nRB\n",
              "line 1: expected a board line of exactly 6 characters from . R B Y G * or 'next:', found 8 "
              "characters 'R\\tR\\x1bRRRR'"},
