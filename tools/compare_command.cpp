@@ -8,6 +8,7 @@
 #include "board/console.h"
 #include "commands.h"
 #include "comparison.h"
+#include "output_names.h"
 #include "replay_files.h"
 #include "run_options.h"
 #include "run_outputs.h"
@@ -67,6 +68,8 @@ int compareCommand(const Args& args) {
         plan.replayPaths.back().push_back(replayPath(options.replayDir, ai, options.seed, game));
       all.insert(all.end(), plan.replayPaths.back().begin(), plan.replayPaths.back().end());
     }
+    if (namesAReplay(options.csvPath, "--csv", all) || namesAReplay(options.reportPath, "--report", all))
+      return ExitFailure;
     if (!prepareReplayFolder(options.replayDir, all, mode)) return ExitFailure;
   }
   RunOutputs outputs;

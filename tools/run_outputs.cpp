@@ -1,9 +1,9 @@
 #include "run_outputs.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "game_csv.h"
+#include "output_names.h"
 #include "report.h"
 
 namespace cli {
@@ -12,14 +12,6 @@ namespace {
 bool failed(const std::string& path, const char* what, const FileError& error) {
   std::fprintf(stderr, "%s: cannot write the %s: %s\n", path.c_str(), what, describeInEnglish(error).c_str());
   return false;
-}
-
-// Whether two output paths name one file: the one written last would leave nothing of the other.
-bool sameName(const std::string& a, const std::string& b) {
-  std::error_code error;
-  const std::filesystem::path first = std::filesystem::absolute(a, error).lexically_normal();
-  const std::filesystem::path second = std::filesystem::absolute(b, error).lexically_normal();
-  return !error && first == second;
 }
 
 bool finish(OutputFile& file, const std::string& text, const char* what) {

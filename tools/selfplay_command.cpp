@@ -8,6 +8,7 @@
 #include "board/console.h"
 #include "commands.h"
 #include "game_csv.h"
+#include "output_names.h"
 #include "replay_files.h"
 #include "run_options.h"
 #include "stats.h"
@@ -80,6 +81,7 @@ int selfplayCommand(const Args& args) {
   if (!options.replayDir.empty()) {
     for (int i = 0; i < options.games; ++i)
       replayPaths.push_back(replayPath(options.replayDir, ai, options.seed, i));
+    if (namesAReplay(options.csvPath, "--csv", replayPaths)) return ExitFailure;
     if (!prepareReplayFolder(options.replayDir, replayPaths, mode)) return ExitFailure;
   }
   OutputFile csv;

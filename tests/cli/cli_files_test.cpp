@@ -161,4 +161,33 @@ TEST(CliFiles, TheCsvAndTheReportAtOneNameAreRefusedBeforeAnyGame) {
   }
 }
 
+// With --overwrite, a CSV or report named like one of the run's own replays would replace it;
+// the clash is refused before any game and the replay of an earlier run stays as it was.
+TEST(CliFiles, AnOutputNamedLikeAReplayOfTheRunIsRefusedBeforeAnyGame) {
+  TempFolder folder;
+  const std::string dir = (folder.path() / "replays").string();
+  ASSERT_EQ(folder.run("selfplay --ai 1 --games 1 --seed 1 --moves 5 --save-replays " + dir).exitCode, 0);
+  const std::string replay = dir + "/ai1-seed1-game0001.rep";
+  const std::string saved = readWholeFile(replay);
+  ASSERT_EQ(saved.size(), ReplayFileSize);
+  const std::string alias = dir + "/./ai1-seed1-game0001.rep";
+  const std::string play = " --games 1 --seed 1 --moves 5 --overwrite --save-replays " + dir;
+  const struct {
+    std::string args;
+    const char* option;
+  } runs[] = {
+      {"selfplay --ai 1" + play + " --csv " + alias, "--csv"},
+      {"compare --ai 1,5" + play + " --csv " + alias, "--csv"},
+      {"compare --ai 1,5" + play + " --report " + alias, "--report"},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.args);
+    const CliRun run = folder.run(r.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, alias + ": " + r.option + " names a replay of this run\n");
+    EXPECT_EQ(readWholeFile(replay), saved);
+  }
+}
+
 }  // namespace
