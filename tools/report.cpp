@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "comparison.h"
 #include "files/input_file.h"
@@ -242,6 +243,15 @@ bool writePlotInputs(const RunResults& results, const Comparison& c, const fs::p
 }
 
 // An SVG file as an inline element, its ids made unique to the plot so four can share a page.
+// gnuplot exits with 0 even when it could not write the whole plot (a full temporary folder),
+// so a plot counts only once its closing tag is there.
+bool completeSvg(const std::string& svg) {
+  constexpr std::string_view End = "</svg>";
+  const std::size_t last = svg.find_last_not_of(" \t\r\n");
+  return last != std::string::npos && last + 1 >= End.size() &&
+         std::string_view(svg).substr(last + 1 - End.size(), End.size()) == End;
+}
+
 std::string inlineSvg(const std::string& svg, const std::string& prefix) {
   std::string out = svg.substr(std::min(svg.find("<svg"), svg.size()));
   for (const std::string id : {"gnuplot_canvas", "gnuplot_plot", "gpDot", "gpPt"}) {
@@ -328,6 +338,10 @@ bool buildReport(const RunResults& results, std::string& html, std::string& erro
     const InputFile svg = readInputFile(svgPath.string(), 64 * 1024 * 1024, PastLimit::Refuse);
     if (svg.error) {
       error = svgPath.string() + ": " + describeInEnglish(svg.error);
+      return false;
+    }
+    if (!completeSvg(svg.bytes)) {
+      error = svgPath.string() + ": gnuplot left the plot incomplete (is the temporary folder full?)";
       return false;
     }
     html += "<h2>" + std::string(plot.heading) + "</h2>\n<p>" + plot.note +
