@@ -41,8 +41,10 @@ bool takeAiOptions(Args& args, AiOptions& out) {
   }
   args = rest;
 
+  // Only a name that is not there is "no such file"; one that cannot be looked at (a link loop,
+  // a folder without access) is read below, which reports the system's reason.
   std::error_code error;
-  if (fileGiven && !std::filesystem::exists(file, error)) {
+  if (fileGiven && !std::filesystem::exists(file, error) && !error) {
     std::fprintf(stderr, "%s: no such AI file\n", file.c_str());
     return false;
   }

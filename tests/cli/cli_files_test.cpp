@@ -190,4 +190,28 @@ TEST(CliFiles, AnOutputNamedLikeAReplayOfTheRunIsRefusedBeforeAnyGame) {
   }
 }
 
+// An AI list that is not there stops the run; one that cannot be looked at is reported with the
+// system's reason (never as missing), and the built-in AIs still run.
+TEST(CliFiles, AnAiFileGetsTheReasonItCannotBeRead) {
+  TempFolder folder;
+  const std::string position = folder.write("pos.txt", Position);
+  const std::filesystem::path loop = folder.path() / "loop";
+  std::filesystem::create_symlink(loop, loop);
+  const std::string missing = (folder.path() / "missing").string();
+  const struct {
+    std::string file;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {missing, 2, missing + ": no such AI file\n"},
+      {loop.string(), 0, loop.string() + ": " + std::strerror(ELOOP) + ", no external AIs read\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const CliRun run = folder.run("ai --ai-file " + c.file + " 1 " + position);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
 }  // namespace
