@@ -33,14 +33,20 @@ bool prepareReplayFolder(const std::string& dir, const std::vector<std::string>&
     std::fprintf(stderr, "%s: cannot create the folder: %s\n", dir.c_str(), error.message().c_str());
     return false;
   }
-  if (mode == WriteMode::Replace) return true;
+  // Checked as the save will check it: a dangling symbolic link counts as taken, and even with
+  // --overwrite a folder, a FIFO or a device at a name is never replaced.
   for (const std::string& path : paths) {
-    // A dangling symbolic link counts as taken, as it does for the exclusive create.
-    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
+    const FileError taken = checkOutputTarget(path, mode);
+    if (taken.problem == FileProblem::AlreadyExists) {
       std::fprintf(stderr,
                    "%s: already exists; nothing was played. Choose another folder, or give --overwrite to "
                    "replace the replays of the same AI, seed and game\n",
                    path.c_str());
+      return false;
+    }
+    if (taken) {
+      std::fprintf(stderr, "%s: cannot write the replay: %s; nothing was played\n", path.c_str(),
+                   describeInEnglish(taken).c_str());
       return false;
     }
   }

@@ -79,21 +79,6 @@ FileError moveIntoPlace(const std::string& temporaryPath, const std::string& pat
   return {};
 }
 
-FileError checkTarget(const std::string& path, WriteMode mode) {
-  if (path.empty()) return fileFailure(FileProblem::EmptyPath);
-  if (mode == WriteMode::CreateNew && nameTaken(path)) return fileFailure(FileProblem::AlreadyExists);
-  // Replacing renames a new file over the name: right for an earlier output or a link (which is
-  // replaced itself), but a folder, a FIFO or a device is refused, never swapped for a file.
-  struct stat info {};
-  if (mode == WriteMode::Replace && ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
-      !S_ISLNK(info.st_mode)) {
-    FileError e = fileFailure(FileProblem::NotRegular);
-    e.what = fileKind(info.st_mode);
-    return e;
-  }
-  return {};
-}
-
 FileError writeNew(const std::string& path, std::string_view bytes) {
   // A signal while the file is being written removes it with its partial content.
   SignalCleanup cleanup;
@@ -113,8 +98,23 @@ FileError writeNew(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
+FileError checkOutputTarget(const std::string& path, WriteMode mode) {
+  if (path.empty()) return fileFailure(FileProblem::EmptyPath);
+  if (mode == WriteMode::CreateNew && nameTaken(path)) return fileFailure(FileProblem::AlreadyExists);
+  // Replacing renames a new file over the name: right for an earlier output or a link (which is
+  // replaced itself), but a folder, a FIFO or a device is refused, never swapped for a file.
+  struct stat info {};
+  if (mode == WriteMode::Replace && ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+      !S_ISLNK(info.st_mode)) {
+    FileError e = fileFailure(FileProblem::NotRegular);
+    e.what = fileKind(info.st_mode);
+    return e;
+  }
+  return {};
+}
+
 FileError writeOutputFile(const std::string& path, std::string_view bytes, WriteMode mode) {
-  if (FileError e = checkTarget(path, mode)) return e;
+  if (FileError e = checkOutputTarget(path, mode)) return e;
   if (mode == WriteMode::CreateNew) return writeNew(path, bytes);
   OutputFile file;
   if (FileError e = file.open(path, mode)) return e;
@@ -126,7 +126,7 @@ OutputFile::~OutputFile() { discard(); }
 
 FileError OutputFile::open(const std::string& path, WriteMode mode) {
   discard();
-  if (FileError e = checkTarget(path, mode)) return e;
+  if (FileError e = checkOutputTarget(path, mode)) return e;
   FileError error;
   cleanup_.open();
   fd_ = createTemporaryBeside(path, temporaryPath_, error);

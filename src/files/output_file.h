@@ -14,6 +14,10 @@ enum class WriteMode {
               // only a file or a link is replaced: anything else there fails with NotRegular
 };
 
+// What writing to `path` in `mode` would find wrong with the name before writing anything: a
+// taken name (CreateNew), something other than a file or a link there (Replace), an empty path.
+FileError checkOutputTarget(const std::string& path, WriteMode mode);
+
 // Writes all of `bytes` to `path`.
 FileError writeOutputFile(const std::string& path, std::string_view bytes, WriteMode mode);
 

@@ -144,6 +144,47 @@ TEST(CliFiles, OutputsThatAreNoRegularFileAreRefusedEvenWithOverwrite) {
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
+// The same holds for the replay names: a FIFO or a folder at the name of the last game's
+// replay stops the run before its first game, not after every game was played.
+TEST(CliFiles, ReplayNamesThatAreNoRegularFileAreRefusedBeforeAnyGame) {
+  TempFolder folder;
+  const std::string dir = (folder.path() / "replays").string();
+  const std::string play = " --games 2 --seed 1 --moves 5 --overwrite --save-replays " + dir;
+  const struct {
+    std::string args;
+    std::string lastReplay;
+  } runs[] = {
+      {"selfplay --ai 1" + play, dir + "/ai1-seed1-game0002.rep"},
+      {"compare --ai 1,5" + play + " --csv " + (folder.path() / "games.csv").string(),
+       dir + "/ai5-seed1-game0002.rep"},
+  };
+  for (const auto& r : runs) {
+    const struct {
+      const char* kind;
+      void (*make)(const std::string&);
+      const char* reason;
+    } kinds[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is a FIFO, not a regular file"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directories(p); },
+         "is a directory, not a regular file"},
+    };
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(r.args + " / " + kind.kind);
+      std::filesystem::remove_all(dir);
+      std::filesystem::create_directory(dir);
+      kind.make(r.lastReplay);
+      const CliRun run = folder.run(r.args);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err,
+                r.lastReplay + ": cannot write the replay: " + kind.reason + "; nothing was played\n");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+      EXPECT_FALSE(std::filesystem::exists(folder.path() / "games.csv"));
+    }
+  }
+}
+
 TEST(CliFiles, TheCsvAndTheReportAtOneNameAreRefusedBeforeAnyGame) {
   TempFolder folder;
   const std::string shard = folder.write("shard.csv", "");
