@@ -28,12 +28,6 @@ FileError closeChecked(int fd) {
   return {};
 }
 
-// Anything at the name, a dangling symbolic link included, makes it taken.
-bool nameTaken(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
 // The longest part of the target's name that a temporary name repeats, well under the 255
 // bytes a name may have.
 constexpr std::size_t TemporaryNameStem = 200;
@@ -100,12 +94,17 @@ FileError writeNew(const std::string& path, std::string_view bytes) {
 
 FileError checkOutputTarget(const std::string& path, WriteMode mode) {
   if (path.empty()) return fileFailure(FileProblem::EmptyPath);
-  if (mode == WriteMode::CreateNew && nameTaken(path)) return fileFailure(FileProblem::AlreadyExists);
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    // A name the system cannot take (too long, under a file) would fail only at the final
+    // rename, after the whole run: it is refused now. A free name is the ordinary case.
+    return errno == ENOENT ? FileError{} : fileFailure(FileProblem::CannotOpen, errno);
+  }
+  // Anything at the name, a dangling symbolic link included, makes it taken.
+  if (mode == WriteMode::CreateNew) return fileFailure(FileProblem::AlreadyExists);
   // Replacing renames a new file over the name: right for an earlier output or a link (which is
   // replaced itself), but a folder, a FIFO or a device is refused, never swapped for a file.
-  struct stat info {};
-  if (mode == WriteMode::Replace && ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
-      !S_ISLNK(info.st_mode)) {
+  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
     FileError e = fileFailure(FileProblem::NotRegular);
     e.what = fileKind(info.st_mode);
     return e;

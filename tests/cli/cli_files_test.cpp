@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -183,6 +184,30 @@ TEST(CliFiles, ReplayNamesThatAreNoRegularFileAreRefusedBeforeAnyGame) {
       EXPECT_FALSE(std::filesystem::exists(folder.path() / "games.csv"));
     }
   }
+}
+
+// A name the system cannot take is refused before the first game, not at the final rename
+// after the whole run (the temporary file beside it has a shorter name and is made fine).
+TEST(CliFiles, AnOutputNameTooLongIsRefusedBeforeAnyGame) {
+  TempFolder folder;
+  const std::string name = (folder.path() / std::string(NAME_MAX + 1, 'a')).string();
+  const std::string play = " --games 1 --seed 1 --moves 5";
+  const struct {
+    std::string args;
+    const char* what;
+  } runs[] = {
+      {"selfplay --ai 1" + play + " --csv " + name, "CSV file"},
+      {"compare --ai 1,5" + play + " --csv " + name, "CSV file"},
+      {"compare --ai 1,5" + play + " --report " + name, "report"},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.args);
+    const CliRun run = folder.run(r.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, name + ": cannot write the " + r.what + ": " + std::strerror(ENAMETOOLONG) + "\n");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // stderr.txt
 }
 
 TEST(CliFiles, TheCsvAndTheReportAtOneNameAreRefusedBeforeAnyGame) {
