@@ -18,6 +18,11 @@ std::string fileNamePart(const std::string& id) {
   }
   return part;
 }
+bool cannotWrite(const std::string& path, const FileError& error) {
+  std::fprintf(stderr, "%s: cannot write the replay: %s; nothing was played\n", path.c_str(),
+               describeInEnglish(error).c_str());
+  return false;
+}
 }  // namespace
 
 std::string replayPath(const std::string& dir, const AiChoice& ai, std::uint32_t seed, int gameIndex) {
@@ -44,11 +49,14 @@ bool prepareReplayFolder(const std::string& dir, const std::vector<std::string>&
                    path.c_str());
       return false;
     }
-    if (taken) {
-      std::fprintf(stderr, "%s: cannot write the replay: %s; nothing was played\n", path.c_str(),
-                   describeInEnglish(taken).c_str());
-      return false;
-    }
+    if (taken) return cannotWrite(path, taken);
+  }
+  // A folder where no file can be made (read-only, no write access) is found now, not when the
+  // first game is over: a temporary file is made beside the first replay's name and dropped.
+  if (!paths.empty()) {
+    OutputFile probe;
+    if (const FileError error = probe.open(paths.front(), WriteMode::Replace))
+      return cannotWrite(paths.front(), error);
   }
   return true;
 }

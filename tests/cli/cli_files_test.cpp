@@ -210,6 +210,27 @@ TEST(CliFiles, AnOutputNameTooLongIsRefusedBeforeAnyGame) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // stderr.txt
 }
 
+// A replay folder where no file can be made stops the run before its first game, as an
+// unwritable CSV does.
+TEST(CliFiles, AReplayFolderWithoutWriteAccessIsRefusedBeforeAnyGame) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder whatever its mode";
+  TempFolder folder;
+  const std::filesystem::path dir = folder.path() / "replays";
+  std::filesystem::create_directory(dir);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const std::string play = " --games 1 --seed 1 --moves 5 --save-replays " + dir.string();
+  for (const std::string& args : {"selfplay --ai 1" + play, "compare --ai 1,5" + play}) {
+    SCOPED_TRACE(args);
+    const CliRun run = folder.run(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, (dir / "ai1-seed1-game0001.rep").string() +
+                           ": cannot write the replay: " + std::strerror(EACCES) + "; nothing was played\n");
+  }
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
 TEST(CliFiles, TheCsvAndTheReportAtOneNameAreRefusedBeforeAnyGame) {
   TempFolder folder;
   const std::string shard = folder.write("shard.csv", "");
