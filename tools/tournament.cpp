@@ -91,6 +91,9 @@ bool playTournament(const TournamentPlan& plan, RunResults& results, const Tourn
     }
   }
   for (std::thread& t : threads) t.join();
+  // The final count, which the loop above never shows when every game was over before its
+  // first look: a finished run would read as stopped.
+  if (progress) progress(shared.done, tasks);
   return !shared.failed;
 }
 
