@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -68,16 +70,26 @@ std::string number(double value, const char* format = "%.2f") {
 }
 
 // A temporary folder for the plot data and the SVG files, removed with everything in it, also
-// when a signal stops the run.
+// when a signal stops the run. When it cannot be made (TMPDIR names no folder, a full disk), the
+// path is empty and `problem` says why.
 class WorkFolder {
  public:
   WorkFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tokokupuro-report-XXXXXX").string();
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) {
+      problem_ = "cannot create a temporary folder for the plots: the system's temporary folder (TMPDIR): " +
+                 error.message();
+      return;
+    }
+    std::string pattern = (temporary / "tokokupuro-report-XXXXXX").string();
     cleanup_.open();
     if (::mkdtemp(pattern.data())) {
       path_ = pattern;
       cleanup_.armFolder(pattern);
     } else {
+      problem_ = "cannot create a temporary folder for the plots in " + temporary.string() + ": " +
+                 std::strerror(errno);
       cleanup_.drop();
     }
   }
@@ -88,10 +100,12 @@ class WorkFolder {
   WorkFolder(const WorkFolder&) = delete;
   WorkFolder& operator=(const WorkFolder&) = delete;
   const fs::path& path() const { return path_; }
+  const std::string& problem() const { return problem_; }
 
  private:
   SignalCleanup cleanup_;  // dropped after the folder is gone
   fs::path path_;
+  std::string problem_;
 };
 
 // Runs gnuplot on `script`; its standard error goes to `log`. True when it exits with 0.
@@ -296,7 +310,11 @@ std::string tables(const Comparison& c) {
 
 bool gnuplotAvailable(std::string& why) {
   WorkFolder folder;
-  if (!folder.path().empty() && runGnuplot({"-e", "exit"}, (folder.path() / "log").string())) return true;
+  if (folder.path().empty()) {
+    why = folder.problem();
+    return false;
+  }
+  if (runGnuplot({"-e", "exit"}, (folder.path() / "log").string())) return true;
   why = "the report needs gnuplot, which could not be run; install it (Debian: gnuplot-nox)";
   return false;
 }
@@ -309,7 +327,7 @@ bool buildReport(const RunResults& results, std::string& html, std::string& erro
   }
   WorkFolder folder;
   if (folder.path().empty()) {
-    error = "cannot create a temporary folder for the plots";
+    error = folder.problem();
     return false;
   }
   std::string script;

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "cli_support.h"
@@ -229,6 +231,56 @@ TEST(CliFiles, AReplayFolderWithoutWriteAccessIsRefusedBeforeAnyGame) {
   }
   std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
   EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+// An environment variable given back its value, or unset again, however the test ends.
+class VariableRestored {
+ public:
+  explicit VariableRestored(std::string name) : name_(std::move(name)) {
+    if (const char* value = std::getenv(name_.c_str())) value_ = value;
+  }
+  ~VariableRestored() {
+    if (value_)
+      ::setenv(name_.c_str(), value_->c_str(), 1);
+    else
+      ::unsetenv(name_.c_str());
+  }
+  VariableRestored(const VariableRestored&) = delete;
+  VariableRestored& operator=(const VariableRestored&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> value_;
+};
+
+// The report's plots are drawn in a folder under TMPDIR; when TMPDIR names no folder the run
+// is refused with the reason before any game, instead of ending on an uncaught exception.
+TEST(CliFiles, AReportWithoutATemporaryFolderIsRefusedWithTheReason) {
+  TempFolder folder;
+  const std::string shard = (folder.path() / "shard.csv").string();
+  ASSERT_EQ(folder.run("compare --ai 1,5 --games 1 --seed 1 --moves 5 --csv " + shard).exitCode, 0);
+  const std::string report = (folder.path() / "report.html").string();
+  const struct {
+    std::string tmpdir;
+    int error;
+  } cases[] = {{(folder.path() / "missing").string(), ENOENT}, {shard, ENOTDIR}};
+  const VariableRestored restore("TMPDIR");  // the test's own folders come from TMPDIR too
+  for (const auto& c : cases) {
+    ASSERT_EQ(::setenv("TMPDIR", c.tmpdir.c_str(), 1), 0);
+    for (const std::string& args : {"compare --ai 1,5 --games 1 --seed 1 --moves 5 --report " + report,
+                                    "merge --report " + report + " " + shard}) {
+      SCOPED_TRACE(args + " with TMPDIR=" + c.tmpdir);
+      const CliRun run = folder.run(args);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err,
+                report +
+                    ": cannot create a temporary folder for the plots: the system's temporary folder "
+                    "(TMPDIR): " +
+                    std::strerror(c.error) + "\n");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(report));
 }
 
 TEST(CliFiles, TheCsvAndTheReportAtOneNameAreRefusedBeforeAnyGame) {
