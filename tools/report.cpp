@@ -173,19 +173,6 @@ std::string chainData(const Comparison& c) {
   return text;
 }
 
-// Share of games alive after n moves: a game that filled cell (3,12) on move m is over from m on;
-// a game that reached the move limit is alive to the end.
-std::string survivalData(const AiGames& ai, int moveLimit) {
-  std::string text;
-  const double games = std::max<std::size_t>(ai.games.size(), 1);
-  for (int n = 0; n <= moveLimit; ++n) {
-    const auto alive = std::count_if(ai.games.begin(), ai.games.end(),
-                                     [n](const GameRecord& r) { return !r.toppedOut || r.moves > n; });
-    text += std::to_string(n) + " " + number(alive / games, "%.6f") + "\n";
-  }
-  return text;
-}
-
 std::string differenceData(const AiGames& a, const AiGames& b) {
   std::vector<double> differences;
   for (std::size_t i = 0; i < a.games.size() && i < b.games.size(); ++i)
@@ -307,6 +294,23 @@ std::string tables(const Comparison& c) {
   return html + "</table>\n";
 }
 }  // namespace
+
+std::string survivalData(const AiGames& ai, int moveLimit) {
+  // ended[m]: the games that filled cell (3,12) on move m, over from m on; one pass over the
+  // games, so that long move limits on many games stay quick.
+  std::vector<std::size_t> ended(static_cast<std::size_t>(std::max(moveLimit, 0)) + 1);
+  for (const GameRecord& r : ai.games) {
+    if (r.toppedOut && r.moves <= moveLimit) ++ended[r.moves];
+  }
+  std::string text;
+  const double games = std::max<std::size_t>(ai.games.size(), 1);
+  std::size_t alive = ai.games.size();
+  for (int n = 0; n <= moveLimit; ++n) {
+    alive -= ended[n];
+    text += std::to_string(n) + " " + number(alive / games, "%.6f") + "\n";
+  }
+  return text;
+}
 
 bool gnuplotAvailable(std::string& why) {
   WorkFolder folder;
