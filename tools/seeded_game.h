@@ -20,6 +20,7 @@ struct GameRecord {
   bool toppedOut = false;            // ended because the spawn column's top visible cell was filled
   bool rebuildsDifferently = false;  // its replay would not give back the game as played
   std::vector<double> decisionMs;    // every decision of the game; empty when read back from a CSV
+                                     // and in compare's results
   double decisionMedianMs = 0;
   double decisionMaxMs = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "board/console.h"
 #include "commands.h"
@@ -44,10 +45,9 @@ class Progress {
   bool shown_;
 };
 
-void printSummary(const RunOptions& o, const std::vector<GameRecord>& records) {
-  std::vector<double> decisions;
-  for (const GameRecord& r : records)
-    decisions.insert(decisions.end(), r.decisionMs.begin(), r.decisionMs.end());
+// `decisions`: the time of every decision of every game.
+void printSummary(const RunOptions& o, const std::vector<GameRecord>& records,
+                  std::vector<double> decisions) {
   const auto scores = column(records, [](const GameRecord& r) { return r.totalScore; });
   const auto chains = column(records, [](const GameRecord& r) { return r.longestChain; });
   const auto moves = column(records, [](const GameRecord& r) { return r.moves; });
@@ -62,7 +62,8 @@ void printSummary(const RunOptions& o, const std::vector<GameRecord>& records) {
   consolePrintf("longest chain of a game: mean %.2f, max %.0f\n", mean(chains), maximum(chains));
   consolePrintf("moves survived: mean %.2f (%td games ended with cell (3,12) filled)\n", mean(moves),
                 toppedOut);
-  consolePrintf("decision time: median %.3f ms, max %.3f ms\n", median(decisions), maximum(decisions));
+  const double longest = maximum(decisions);
+  consolePrintf("decision time: median %.3f ms, max %.3f ms\n", median(std::move(decisions)), longest);
   consolePrintf("replays that rebuild differently: %td of %zu games\n",
                 std::count_if(records.begin(), records.end(),
                               [](const GameRecord& r) { return r.rebuildsDifferently; }),
@@ -94,6 +95,7 @@ int selfplayCommand(const Args& args) {
   }
 
   std::vector<GameRecord> records;
+  std::vector<double> decisions;  // kept once, apart from the records
   bool replaysSaved = true;
   const auto player = std::make_shared<AiPlayer>(ai.number);
   const auto game = std::make_unique<GameState>();
@@ -103,6 +105,9 @@ int selfplayCommand(const Args& args) {
     for (int i = 0; i < options.games && replaysSaved; ++i) {
       records.push_back(playSeededGame(chooserOf(player), options.seed, i, options.moves, *game,
                                        [&](int move) { progress.update(i, move); }));
+      std::vector<double>& times = records.back().decisionMs;
+      decisions.insert(decisions.end(), times.begin(), times.end());
+      times = std::vector<double>();
       if (!replayPaths.empty()) replaysSaved = saveGameReplay(*game, replayPaths[i], mode);
     }
   }
@@ -121,7 +126,7 @@ int selfplayCommand(const Args& args) {
       csvWritten = false;
     }
   }
-  printSummary(options, records);
+  printSummary(options, records, std::move(decisions));
   // The console is quiet while playing, so an external AI's faults are summed up here.
   if (player->isExternal())
     consolePrintf("external AI faults: %d (each a decision with no move)\n", player->faults());

@@ -43,6 +43,9 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
       const int slot = task / ais, a = task % ais;
       GameRecord record =
           playSeededGame(choosers[a], plan.info.seed, plan.games[slot], plan.info.moveLimit, *game);
+      // The figures use the game's median and longest decision only: a run of many long games
+      // would otherwise hold every decision time until the end.
+      record.decisionMs = std::vector<double>();
       if (!plan.replayPaths.empty() && !saveGameReplay(*game, plan.replayPaths[a][slot], plan.replayMode))
         shared.failed = true;
       results.ais[a].games[slot] = std::move(record);
