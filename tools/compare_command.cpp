@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "comparison.h"
 #include "output_names.h"
+#include "progress_pace.h"
 #include "replay_files.h"
 #include "run_options.h"
 #include "run_outputs.h"
@@ -28,7 +29,7 @@ class Progress {
  public:
   Progress() : shown_(isatty(STDERR_FILENO)), start_(std::chrono::steady_clock::now()) {}
   void update(int done, int total) {
-    if (!shown_) return;
+    if (!shown_ || (finished_ && done == total) || !pace_.due(done == total)) return;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     const double rate = seconds > 0 ? done / seconds : 0;
     const int left = rate > 0 ? static_cast<int>((total - done) / rate + 0.5) : 0;
@@ -44,6 +45,7 @@ class Progress {
   bool shown_;
   bool finished_ = false;
   std::chrono::steady_clock::time_point start_;
+  ProgressPace pace_;
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "game_csv.h"
 #include "output_names.h"
+#include "progress_pace.h"
 #include "replay_files.h"
 #include "run_options.h"
 #include "stats.h"
@@ -34,7 +35,8 @@ class Progress {
  public:
   explicit Progress(int games) : games_(games), shown_(isatty(STDERR_FILENO)) {}
   void update(int game, int move) {
-    if (shown_) std::fprintf(stderr, "\rselfplay: game %d/%d, move %d   ", game + 1, games_, move + 1);
+    if (shown_ && pace_.due(false))
+      std::fprintf(stderr, "\rselfplay: game %d/%d, move %d   ", game + 1, games_, move + 1);
   }
   ~Progress() {
     if (shown_) std::fprintf(stderr, "\rselfplay: %d games done              \n", games_);
@@ -43,6 +45,7 @@ class Progress {
  private:
   int games_;
   bool shown_;
+  ProgressPace pace_;
 };
 
 // `decisions`: the time of every decision of every game.

@@ -92,11 +92,10 @@ bool playTournament(const TournamentPlan& plan, RunResults& results, const Tourn
       shared.changed.wait_for(lock, std::chrono::milliseconds(250));
       if (progress) progress(shared.done, tasks);
     }
+    // The last state also when the workers were done before this thread first looked.
+    if (progress) progress(shared.done, tasks);
   }
   for (std::thread& t : threads) t.join();
-  // The final count, which the loop above never shows when every game was over before its
-  // first look: a finished run would read as stopped.
-  if (progress) progress(shared.done, tasks);
   return !shared.failed;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# compare shows its progress line (games done, rate, time left) when standard error is a
-# terminal: `script` gives it one. Without a terminal it prints nothing there (cli_tests).
+# compare and selfplay show their progress line when standard error is a terminal: `script`
+# gives them one. Without a terminal they print nothing there (cli_tests).
 set -euo pipefail
 cli=${TOKOKUPURO_CLI:?set TOKOKUPURO_CLI to the built tokokupuro-cli}
 work=$(mktemp -d)
@@ -15,3 +15,18 @@ grep -q 'compare: 6/6 games, [0-9.]* games/s, about 0m00s left' "$work/terminal.
 # The summary still goes to standard output alone.
 grep -q '^ai 1 ' "$work/summary.txt"
 ! grep -q 'games/s' "$work/summary.txt"
+
+# Many quick games: the line is redrawn a few times a second (at most every 250 ms, and the
+# last state), not once per game or move, so a long run does not flood a slow terminal.
+for run in "compare --ai 1,7 --games 1500" "selfplay --ai 7 --games 300"; do
+  name=${run%% *}
+  start=$(date +%s%N)
+  script -qec "$cli $run --seed 1 --moves 20 >/dev/null" /dev/null >"$work/terminal.txt"
+  elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+  lines=$(tr '\r' '\n' <"$work/terminal.txt" | grep -c "^$name: ")
+  if ((lines > elapsed_ms / 250 + 2)); then
+    echo "$name drew its progress line $lines times in $elapsed_ms ms" >&2
+    exit 1
+  fi
+done
+grep -q 'selfplay: 300 games done' "$work/terminal.txt"
