@@ -121,17 +121,22 @@ std::string csvRows(const RunResults& results) {
 }
 
 bool parseGameCsv(std::string_view text, std::vector<CsvGame>& rows, std::string& error) {
-  const std::vector<std::string> lines = splitLines(text);
-  const auto withoutReturn = [](std::string_view line) {
+  // The lines are read in place: a merge may hold files of hundreds of megabytes.
+  std::size_t start = 0;
+  const auto nextLine = [&] {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
     return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
   };
-  if (lines.empty() || withoutReturn(lines[0]) != Header) {
+  if (text.empty() || nextLine() != Header) {
     error = "line 1: expected the header '" + std::string(Header) + "'";
     return false;
   }
   std::vector<std::string> fields;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::string_view line = withoutReturn(lines[i]);
+  for (std::size_t i = 1; start < text.size(); ++i) {
+    const std::string_view line = nextLine();
     if (line.empty()) continue;
     const std::string where = "line " + std::to_string(i + 1) + ": ";
     if (!splitFields(line, fields) || fields.size() != Columns) {

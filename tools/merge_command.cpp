@@ -57,10 +57,12 @@ bool parseMergeOptions(const Args& args, MergeOptions& o) {
 // every game once per AI, every AI with the same games, and no game left out from game 1 to
 // the last. Games after the last are beyond notice: the files do not say how many were played.
 bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& files, RunResults& results) {
-  std::map<std::pair<std::string, int>, std::string> seen;  // (ai, game) -> file
-  std::map<std::string, std::string> namedIn;               // ai -> file that first named it
+  // fileOf[a][game]: 1 + the index of the file that holds AI a's game, 0 while none does.
+  std::vector<std::vector<std::size_t>> fileOf;
+  std::map<std::string, std::string> namedIn;  // ai -> file that first named it
   bool first = true;
-  for (const auto& [path, rows] : files) {
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const auto& [path, rows] = files[f];
     for (const CsvGame& row : rows) {
       if (first) results.info = row.info, first = false;
       if (row.info.seed != results.info.seed || row.info.moveLimit != results.info.moveLimit) {
@@ -74,6 +76,7 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
                              [&](const AiGames& a) { return a.ai.id == row.ai.id; });
       if (ai == results.ais.end()) {
         ai = results.ais.insert(results.ais.end(), {row.ai, {}, {}});
+        fileOf.emplace_back();
         namedIn[row.ai.id] = path;
       }
       // Another AI list or build numbers the AIs differently: AI 8 of one is not AI 8 of another.
@@ -83,12 +86,15 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
                      namedIn[row.ai.id].c_str());
         return false;
       }
-      const auto [where, added] = seen.emplace(std::pair(row.ai.id, row.record.game), path);
-      if (!added) {
+      std::vector<std::size_t>& held = fileOf[ai - results.ais.begin()];
+      const auto game = static_cast<std::size_t>(row.record.game);
+      if (game >= held.size()) held.resize(game + 1);
+      if (held[game]) {
         std::fprintf(stderr, "%s: AI %s game %d is also in %s\n", path.c_str(), row.ai.id.c_str(),
-                     row.record.game + 1, where->second.c_str());
+                     row.record.game + 1, files[held[game] - 1].first.c_str());
         return false;
       }
+      held[game] = f + 1;
       ai->games.push_back(row.record);
     }
   }
