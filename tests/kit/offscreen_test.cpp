@@ -102,6 +102,46 @@ TEST_F(Offscreen, RectanglesExcludeRightColumnAndBottomRowSoCellsTile) {
   EXPECT_EQ(kit::pixel(50, 50), colors[1]);
 }
 
+TEST_F(Offscreen, FilledRectanglesAreCutAtTheScreenEdges) {
+  struct Case {
+    int x1, y1, x2, y2;
+    int shownX1, shownY1, shownX2, shownY2;  // the part on screen; empty when x1 == x2
+  };
+  const Case cases[] = {
+      {-20, -10, 30, 40, 0, 0, 30, 40},      {600, 450, 700, 500, 600, 450, 640, 480},
+      {-5, 100, 645, 101, 0, 100, 640, 101}, {0, 0, 640, 480, 0, 0, 640, 480},
+      {-100, -100, -50, -50, 0, 0, 0, 0},    {640, 0, 700, 480, 0, 0, 0, 0},
+      {100, 100, 100, 200, 0, 0, 0, 0},      {200, 200, 150, 250, 0, 0, 0, 0},
+  };
+  constexpr std::uint32_t Fill = 0x3A5C7E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+    ASSERT_EQ(kit::clearScreen(), 0);
+    kit::drawRect(c.x1, c.y1, c.x2, c.y2, Fill, true);
+    const int shown = (c.shownX2 - c.shownX1) * (c.shownY2 - c.shownY1);
+    EXPECT_EQ(pixelsOtherThan(0, 0, kit::ScreenWidth, kit::ScreenHeight, Black), shown);
+    if (shown == 0) continue;
+    EXPECT_EQ(pixelsOtherThan(c.shownX1, c.shownY1, c.shownX2, c.shownY2, Fill), 0);
+  }
+}
+
+TEST_F(Offscreen, FilledRectanglesKeepTheirPlaceAmongOtherDrawing) {
+  kit::fillEllipse(100, 100, 15, 15, 0xFF0000);
+  kit::drawRect(100, 80, 120, 120, 0x00FF00, true);  // covers the circle's right half
+  kit::drawRect(100, 80, 120, 120, White, false);    // the outline goes on top
+  kit::setBlend(128);
+  kit::drawRect(110, 90, 130, 110, White, true);  // blended over the green
+  kit::setBlend(0);
+  EXPECT_EQ(kit::pixel(95, 100), 0xFF0000u);
+  EXPECT_EQ(kit::pixel(105, 100), 0x00FF00u);
+  EXPECT_EQ(kit::pixel(100, 100), White);
+  EXPECT_EQ(kit::pixel(119, 85), White);
+  const std::uint32_t mixed = kit::pixel(115, 100);
+  EXPECT_NE(mixed, 0x00FF00u);
+  EXPECT_GT(channel(mixed, 8), 0xF0);
+  EXPECT_GT(channel(mixed, 16), 0x70);
+}
+
 TEST_F(Offscreen, EllipseLineAndTriangleCoverTheirShapes) {
   kit::fillEllipse(100, 100, 15, 15, 0xFF0000);
   EXPECT_EQ(kit::pixel(100, 100), 0xFF0000u);
