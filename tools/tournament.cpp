@@ -1,5 +1,7 @@
 #include "tournament.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -66,10 +68,19 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
   --shared.running;
   shared.changed.notify_all();
 }
+
+// The cores this process may run on: a job runner that pins a job to some of a machine's cores
+// (taskset, a Slurm allocation, a container's cpuset) leaves the others to other jobs.
+int usableCores() {
+  cpu_set_t cores;
+  if (::sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 int workerCount(int jobs, int tasks) {
-  const int wanted = jobs > 0 ? jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int wanted = jobs > 0 ? jobs : usableCores();
   return std::max(1, std::min(wanted, tasks));
 }
 

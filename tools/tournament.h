@@ -28,7 +28,8 @@ using TournamentProgress = std::function<void(int done, int total)>;
 // failed (said on standard error); the workers then stop after their current game.
 bool playTournament(const TournamentPlan& plan, RunResults& results, const TournamentProgress& progress = {});
 
-// The number of workers to use for `jobs` (0: one per core) and `tasks` games.
+// The number of workers to use for `jobs` (0: one per core the process may run on) and `tasks`
+// games.
 int workerCount(int jobs, int tasks);
 
 }  // namespace cli

@@ -1,7 +1,9 @@
-// The results compare keeps while its games play: a summary per game, not every decision.
+// The results compare keeps while its games play: a summary per game, not every decision; and
+// how many workers play them.
 #include "tournament.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include "ai/registry.h"
 #include "cli_common.h"
@@ -29,6 +31,25 @@ TEST(Tournament, KeepsEachGamesDecisionFiguresButNotEveryDecisionTime) {
     EXPECT_LE(r.decisionMedianMs, r.decisionMaxMs) << "game " << r.game;
     EXPECT_EQ(r.decisionMs.capacity(), 0u) << "game " << r.game << " still holds its decision times";
   }
+}
+
+// By default one worker per core the process may run on, not per core of the machine: a job
+// pinned to one core of a shared machine runs one worker.
+TEST(Tournament, DefaultWorkersFollowTheCoresTheProcessMayUse) {
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  int firstCore = 0;
+  while (!CPU_ISSET(firstCore, &before)) ++firstCore;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(firstCore, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int pinned = cli::workerCount(0, 100);
+  ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+  EXPECT_EQ(pinned, 1);
+  EXPECT_EQ(cli::workerCount(0, 100), std::min(CPU_COUNT(&before), 100));
+  EXPECT_EQ(cli::workerCount(3, 100), 3);
+  EXPECT_EQ(cli::workerCount(0, 1), 1);
 }
 
 }  // namespace
