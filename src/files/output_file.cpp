@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #include "files/file_kind.h"
@@ -58,19 +59,25 @@ int createTemporaryBeside(const std::string& path, std::string& temporaryPath, F
 }
 
 // Puts the finished temporary file at its name: over whatever is there (Replace), or only if
-// the name is still free (CreateNew: link fails rather than replace).
+// the name is still free (CreateNew: link fails rather than replace). File systems without hard
+// links (FAT, exFAT, some network shares) refuse the link; a rename that never replaces does the
+// same there, so that a long run's file is not lost at its very end.
 FileError moveIntoPlace(const std::string& temporaryPath, const std::string& path, WriteMode mode) {
   if (mode == WriteMode::Replace) {
     if (::rename(temporaryPath.c_str(), path.c_str()) != 0)
       return fileFailure(FileProblem::WriteFailed, errno);
     return {};
   }
-  if (::link(temporaryPath.c_str(), path.c_str()) != 0) {
-    return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists)
-                           : fileFailure(FileProblem::WriteFailed, errno);
+  if (::link(temporaryPath.c_str(), path.c_str()) == 0) {
+    ::unlink(temporaryPath.c_str());
+    return {};
   }
-  ::unlink(temporaryPath.c_str());
-  return {};
+  if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
+    if (::renameat2(AT_FDCWD, temporaryPath.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+      return {};
+  }
+  return errno == EEXIST ? fileFailure(FileProblem::AlreadyExists)
+                         : fileFailure(FileProblem::WriteFailed, errno);
 }
 
 FileError writeNew(const std::string& path, std::string_view bytes) {
