@@ -17,8 +17,8 @@ namespace cli {
 std::string replayPath(const std::string& dir, const AiChoice& ai, std::uint32_t seed, int gameIndex);
 
 // Before any game is played: creates DIR and refuses, naming the first, a name of `paths` that
-// the save would refuse (taken in CreateNew mode; no file or link in Replace mode). Prints why
-// on standard error and returns false.
+// the save would refuse (taken in CreateNew mode; no file or link in Replace mode), or a DIR
+// where no file can be made. Prints why on standard error and returns false.
 bool prepareReplayFolder(const std::string& dir, const std::vector<std::string>& paths, WriteMode mode);
 
 // Writes the finished game of `g` to `path`; on failure prints why and returns false.

@@ -243,7 +243,6 @@ bool writePlotInputs(const RunResults& results, const Comparison& c, const fs::p
   return true;
 }
 
-// An SVG file as an inline element, its ids made unique to the plot so four can share a page.
 // gnuplot exits with 0 even when it could not write the whole plot (a full temporary folder),
 // so a plot counts only once its closing tag is there.
 bool completeSvg(const std::string& svg) {
@@ -253,6 +252,7 @@ bool completeSvg(const std::string& svg) {
          std::string_view(svg).substr(last + 1 - End.size(), End.size()) == End;
 }
 
+// An SVG file as an inline element, its ids made unique to the plot so four can share a page.
 std::string inlineSvg(const std::string& svg, const std::string& prefix) {
   std::string out = svg.substr(std::min(svg.find("<svg"), svg.size()));
   for (const std::string id : {"gnuplot_canvas", "gnuplot_plot", "gpDot", "gpPt"}) {

@@ -23,7 +23,7 @@ struct RunOptions {
   int games = 0;
   std::uint32_t seed = 0;
   int moves = ReplayMoveLimit;
-  int jobs = 0;  // 0: one per core
+  int jobs = 0;  // 0: one per core the process may run on
   Shard shard;
   std::string replayDir;
   std::string csvPath;

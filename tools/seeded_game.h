@@ -19,8 +19,8 @@ struct GameRecord {
   int chainsFired = 0;
   bool toppedOut = false;            // ended because the spawn column's top visible cell was filled
   bool rebuildsDifferently = false;  // its replay would not give back the game as played
-  std::vector<double> decisionMs;    // every decision of the game; empty when read back from a CSV
-                                     // and in compare's results
+  std::vector<double> decisionMs;    // every decision of the game, as played; compare and selfplay
+                                     // empty it once the game is over, a CSV does not hold it
   double decisionMedianMs = 0;
   double decisionMaxMs = 0;
 };

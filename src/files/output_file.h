@@ -15,7 +15,8 @@ enum class WriteMode {
 };
 
 // What writing to `path` in `mode` would find wrong with the name before writing anything: a
-// taken name (CreateNew), something other than a file or a link there (Replace), an empty path.
+// taken name (CreateNew), something other than a file or a link there (Replace), a name the
+// system cannot take (too long, under a file), an empty path.
 FileError checkOutputTarget(const std::string& path, WriteMode mode);
 
 // Writes all of `bytes` to `path`.

@@ -2,8 +2,8 @@
 // What a run stopped by a signal (Ctrl-C, a job runner's TERM, a closed terminal or pipe) undoes
 // before it dies: files it has begun and not finished, its temporary folders, and the process
 // groups of the programs it started, which the signal does not reach since each has a group of
-// its own. The program that
-// wants this calls installSignalCleanup(); the process then dies of the signal as it would have.
+// its own. The program that wants this calls installSignalCleanup(); the process then dies of
+// the signal as it would have.
 //
 // An entry is opened before the file is made or the program started, and armed after, with the
 // signals held back on the opening thread in between; a handler running on another thread waits
