@@ -10,7 +10,6 @@
 #include "ai/registry.h"
 #include "cli_support.h"
 #include "game_csv.h"
-#include "tournament.h"
 
 namespace {
 
@@ -230,18 +229,3 @@ TEST(CliCompare, RejectsBadAiListsAndShards) {
   EXPECT_NE(named.out.find("(1) vs test2 (5)"), std::string::npos) << named.out;
 }
 }  // namespace
-
-// The progress line ends on the full count even when every game was over before the first
-// look, so a finished run never reads as stopped.
-TEST(CliCompare, ProgressEndsOnTheFullCount) {
-  cli::TournamentPlan plan;
-  plan.ais = {cli::aiChoiceOf(1), cli::aiChoiceOf(5)};
-  plan.info = {1, 1};
-  plan.games = {0, 1};
-  plan.jobs = 2;
-  std::pair<int, int> last{-1, -1};
-  cli::RunResults results;
-  ASSERT_TRUE(cli::playTournament(plan, results, [&](int done, int total) { last = {done, total}; }));
-  const int tasks = static_cast<int>(plan.ais.size() * plan.games.size());
-  EXPECT_EQ(last, std::make_pair(tasks, tasks));
-}

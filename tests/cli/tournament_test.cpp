@@ -1,9 +1,11 @@
-// The results compare keeps while its games play: a summary per game, not every decision; and
-// how many workers play them.
+// The results compare keeps while its games play: a summary per game, not every decision; how
+// many workers play them; and the progress it reports.
 #include "tournament.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
+
+#include <utility>
 
 #include "ai/registry.h"
 #include "cli_common.h"
@@ -50,6 +52,21 @@ TEST(Tournament, DefaultWorkersFollowTheCoresTheProcessMayUse) {
   EXPECT_EQ(cli::workerCount(0, 100), std::min(CPU_COUNT(&before), 100));
   EXPECT_EQ(cli::workerCount(3, 100), 3);
   EXPECT_EQ(cli::workerCount(0, 1), 1);
+}
+
+// The progress ends on the full count even when every game was over before the first look, so
+// a finished run never reads as stopped.
+TEST(Tournament, ProgressEndsOnTheFullCount) {
+  cli::TournamentPlan plan;
+  plan.ais = {cli::aiChoiceOf(1), cli::aiChoiceOf(5)};
+  plan.info = {1, 1};
+  plan.games = {0, 1};
+  plan.jobs = 2;
+  std::pair<int, int> last{-1, -1};
+  cli::RunResults results;
+  ASSERT_TRUE(cli::playTournament(plan, results, [&](int done, int total) { last = {done, total}; }));
+  const int tasks = static_cast<int>(plan.ais.size() * plan.games.size());
+  EXPECT_EQ(last, std::make_pair(tasks, tasks));
 }
 
 }  // namespace
