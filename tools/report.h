@@ -7,7 +7,8 @@
 
 namespace cli {
 
-// Whether gnuplot can be run; otherwise `why` says what to install.
+// Whether gnuplot can be run in a temporary folder of its own; otherwise `why` says what is
+// missing: the temporary folder (and why it cannot be made) or gnuplot (and what to install).
 bool gnuplotAvailable(std::string& why);
 
 // The whole report, or false with `error` set when a plot could not be drawn.
