@@ -91,4 +91,3 @@ wait "$run" || status=$?
 left=$(ls -A tmp; ls -A | grep -e report || true)
 [ -z "$left" ] || { echo "report: left $left" >&2; exit 1; }
 expect_stopped gnuplot.pids "report: gnuplot"
-
