@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
              "..\xC2\x9B"
              "2J.\nnext:\nRB\n",
              "line 1: column 3: expected one of . R B Y G *, found '\\xc2\\x9b'"},
+        // An overlong form of ESC is no UTF-8 at all, though a lax decoder reads it as ESC.
+        Case{"OverlongControlCharacter",
+             "..\xE0\x80\x9B"
+             "2J.\nnext:\nRB\n",
+             "line 1: column 3: expected one of . R B Y G *, found '\\xe0\\x80\\x9b'"},
         Case{"ControlBytesInAWideLine", "R\tR\x1bRRRR\nnext:\nRB\n",
              "line 1: expected a board line of exactly 6 characters from . R B Y G * or 'next:', found 8 "
              "characters 'R\\tR\\x1bRRRR'"},
