@@ -17,8 +17,6 @@
 #include "files/output_file.h"
 #include "files/signal_cleanup.h"
 
-extern char** environ;
-
 namespace cli {
 
 namespace {
@@ -120,18 +118,10 @@ bool runGnuplot(const std::vector<std::string>& arguments, const std::string& lo
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   SignalCleanup group;
-  group.open();
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setsigmask(&attributes, &group.maskBeforeOpen());
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "gnuplot", &actions, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
+  const int spawned = group.spawnGroup(pid, &actions, argv.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return false;
-  group.armGroup(pid);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -12,8 +12,6 @@
 #include <cstring>
 #include <thread>
 
-extern char** environ;
-
 namespace {
 
 using Clock = ChildProcess::Clock;
@@ -102,24 +100,15 @@ bool ChildProcess::start(const std::vector<std::string>& command, std::string& e
   for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   // A group of its own, so that stopping it stops whatever it started too.
-  group_.open();
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setsigmask(&attributes, &group_.maskBeforeOpen());
   pid_t pid = -1;
-  const int status = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
+  const int status = group_.spawnGroup(pid, &actions, argv.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(in[0]), ::close(out[1]), ::close(err[1]);
   if (status != 0) {
-    group_.drop();
     ::close(in[1]), ::close(out[0]), ::close(err[0]);
     error = "cannot start '" + command.front() + "': " + std::strerror(status);
     return false;
   }
-  group_.armGroup(pid);
 
   pid_ = pid;
   toChild_ = in[1];

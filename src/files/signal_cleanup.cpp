@@ -11,6 +11,8 @@
 #include <array>
 #include <atomic>
 
+extern char** environ;
+
 namespace {
 enum State : int { Free, Opening, File, Group, Folder, Undoing };
 
@@ -130,6 +132,23 @@ void SignalCleanup::armPath(const std::string& path, int kind) {
 void SignalCleanup::armGroup(pid_t group) {
   if (slot_ >= 0) slots[slot_].group = group;
   arm(Group);
+}
+
+int SignalCleanup::spawnGroup(pid_t& pid, const posix_spawn_file_actions_t* actions, char* const argv[]) {
+  open();
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setsigmask(&attributes, &mask_);
+  const int status = ::posix_spawnp(&pid, argv[0], actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  if (status == 0) {
+    armGroup(pid);
+  } else {
+    drop();
+  }
+  return status;
 }
 
 void SignalCleanup::arm(int kind) {

@@ -9,6 +9,7 @@
 // signals held back on the opening thread in between; a handler running on another thread waits
 // for an open entry to be armed or dropped. So no signal falls between the making and the arming.
 #include <signal.h>
+#include <spawn.h>
 #include <sys/types.h>
 
 #include <string>
@@ -29,15 +30,16 @@ class SignalCleanup {
   // Arms it to remove `path`, or to kill process group `group`, if a signal stops the process.
   void armFile(const std::string& path);
   void armGroup(pid_t group);
+  // Opens the entry, starts `argv` (the program looked up in PATH) in a process group of its
+  // own, and arms the entry to kill that group; drops it when the start fails. The program gets
+  // the signal mask from before open(), not the signals held back. Returns posix_spawnp's
+  // result: 0 when started, as `pid`.
+  int spawnGroup(pid_t& pid, const posix_spawn_file_actions_t* actions, char* const argv[]);
   // Arms it to remove folder `path` with the files in it (no subfolders), after the files and
   // groups of the other entries: a program writing into the folder is stopped first.
   void armFolder(const std::string& path);
   // Drops the entry, armed or not: the file is in place or gone, the group reaped.
   void drop();
-
-  // The signal mask the thread had before open(), for a program started meanwhile, which
-  // would otherwise inherit the signals held back.
-  const sigset_t& maskBeforeOpen() const { return mask_; }
 
  private:
   void armPath(const std::string& path, int kind);
