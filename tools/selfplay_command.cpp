@@ -38,12 +38,19 @@ class Progress {
     if (shown_ && pace_.due(false))
       std::fprintf(stderr, "\rselfplay: game %d/%d, move %d   ", game + 1, games_, move + 1);
   }
+  void gameOver() { ++done_; }
+  // A run that a replay it could not save stopped early does not end on the full count.
   ~Progress() {
-    if (shown_) std::fprintf(stderr, "\rselfplay: %d games done              \n", games_);
+    if (!shown_) return;
+    if (done_ == games_)
+      std::fprintf(stderr, "\rselfplay: %d games done              \n", games_);
+    else
+      std::fprintf(stderr, "\rselfplay: %d of %d games done, stopped   \n", done_, games_);
   }
 
  private:
   int games_;
+  int done_ = 0;
   bool shown_;
   ProgressPace pace_;
 };
@@ -108,6 +115,7 @@ int selfplayCommand(const Args& args) {
     for (int i = 0; i < options.games && replaysSaved; ++i) {
       records.push_back(playSeededGame(chooserOf(player), options.seed, i, options.moves, *game,
                                        [&](int move) { progress.update(i, move); }));
+      progress.gameOver();
       std::vector<double>& times = records.back().decisionMs;
       decisions.insert(decisions.end(), times.begin(), times.end());
       times = std::vector<double>();
