@@ -79,6 +79,11 @@ TEST_F(GtrTemplateTest, LabelsAreNumberedByFirstAppearance) {
                           "000000", "000000", "000000", "000000", "000005"}));
 }
 
+TEST_F(GtrTemplateTest, EachByteOfAMultiByteCharacterIsACell) {
+  // "あい" is E3 81 82 E3 81 84 in UTF-8.
+  EXPECT_EQ(dumpOf("あい\n"), expectedDump({"123124"}));
+}
+
 TEST_F(GtrTemplateTest, OtherCharactersInTheSamePlacesLoadTheSame) {
   std::vector<std::string> letters(13, "000000");
   letters[0] = "AAB000";
