@@ -20,7 +20,13 @@ void restoreSnapshot(GameState& g, int i) {
 }  // namespace
 
 void undoMove(GameState& g) {
-  if (g.moveIndex > 0) restoreSnapshot(g, g.moveIndex - 1);
+  if (g.moveIndex > 0) {
+    restoreSnapshot(g, g.moveIndex - 1);
+  } else if (g.stepState != Control) {
+    // A chain of the first move stops with its board as it stands, which is no longer the
+    // board the preview was worked out on.
+    updatePreview(g);
+  }
   g.stepState = Control;
 }
 

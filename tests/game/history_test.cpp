@@ -104,6 +104,12 @@ TEST(History, UndoAbandonsAPlayingChain) {
       EXPECT_EQ(blobCount(g.board), 2 * (m - 1)) << c.name;
       EXPECT_EQ(g.pairX, g.historyX[m - 1]) << c.name;
     }
+    // The preview is that of the pair on the board the undo left, not a stale one.
+    GameState fresh = g;
+    updatePreview(fresh);
+    EXPECT_EQ(g.previewBoard, fresh.previewBoard) << c.name;
+    EXPECT_EQ(g.previewScore, fresh.previewScore) << c.name;
+    EXPECT_EQ(g.previewChainCount, fresh.previewChainCount) << c.name;
     playIdleFrames(g, 100);  // the chain does not resume and scores nothing
     EXPECT_EQ(g.stepState, Control) << c.name;
     EXPECT_EQ(g.totalScore, 0) << c.name;
