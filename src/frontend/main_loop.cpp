@@ -2,6 +2,17 @@
 
 #include "kit/kit.h"
 
+namespace {
+
+// Milliseconds from `start` to `now` on the kit's 31-bit counter, which starts again from 0
+// after about 24.8 days: a window across that wrap keeps its schedule.
+std::int32_t elapsedMs(std::int32_t start, std::int32_t now) {
+  return static_cast<std::int32_t>((static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(start)) &
+                                   0x7FFFFFFFu);
+}
+
+}  // namespace
+
 FrameRateMeter& theFrameRateMeter() {
   static FrameRateMeter meter;
   return meter;
@@ -20,7 +31,8 @@ void measureFrameRate(FrameRateMeter& meter) {
   if (meter.windowFrames == 0) meter.windowStart = kit::millis();
   if (meter.windowFrames == FramesPerWindow) {
     const std::int32_t t = kit::millis();
-    meter.fps = static_cast<float>(1000.0 / ((t - meter.windowStart) / static_cast<double>(FramesPerWindow)));
+    meter.fps =
+        static_cast<float>(1000.0 / (elapsedMs(meter.windowStart, t) / static_cast<double>(FramesPerWindow)));
     meter.windowStart = t;
     meter.windowFrames = 1;
   } else {
@@ -34,7 +46,7 @@ void paceFrame(FrameRateMeter& meter) {
   kit::present();
   const std::int32_t t = kit::millis();
   // Measured from the window's start, so frames after a slow one catch up by not sleeping.
-  const std::int32_t wait = meter.windowFrames * 1000 / FramesPerWindow - (t - meter.windowStart);
+  const std::int32_t wait = meter.windowFrames * 1000 / FramesPerWindow - elapsedMs(meter.windowStart, t);
   if (wait > 0) kit::sleepMs(wait);
 }
 

@@ -22,12 +22,17 @@ class Pacing : public ::testing::Test {
 
   // One frame that works for `workMs` before pacing; returns the sleep it took.
   std::int32_t frame(std::int32_t workMs) {
-    kit::setClock(kit::millis() + workMs);
+    advanceClock(workMs);
     const std::int64_t before = kit::sleptMs();
     paceFrame(meter);
     const auto slept = static_cast<std::int32_t>(kit::sleptMs() - before);
-    kit::setClock(kit::millis() + slept);
+    advanceClock(slept);
     return slept;
+  }
+
+  // The kit's counter has 31 bits and starts again from 0 when they run out.
+  static void advanceClock(std::int64_t ms) {
+    kit::setClock(static_cast<std::int32_t>((kit::millis() + ms) & 0x7FFFFFFF));
   }
 
   FrameRateMeter meter;
@@ -80,6 +85,26 @@ TEST_F(Pacing, SlowFramesSleepOnlyAtTheStartOfEachWindow) {
   }
   // 60 frames of 20 ms plus the 16 ms sleep: 1216 ms.
   EXPECT_NEAR(meter.fps, 60000.0 / 1216, 1e-4);
+}
+
+// The counter wraps within the window: during frames on time, and during a slow frame.
+TEST_F(Pacing, AWindowAcrossTheCounterWrapKeepsItsSchedule) {
+  struct Case {
+    std::int32_t start;
+    std::int32_t secondFrameWork;
+  };
+  const Case cases[] = {{0x7FFFFFFF - 500, 0}, {0x7FFFFFFF - 20, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "start " << c.start << ", second frame " << c.secondFrameWork
+                                    << " ms");
+    meter = FrameRateMeter{};
+    kit::setClock(c.start);
+    for (int n = 1; n <= FramesPerWindow; ++n)
+      EXPECT_LE(frame(n == 2 ? c.secondFrameWork : 0), 17) << "frame " << n;
+    EXPECT_EQ(kit::millis(), (std::int64_t{c.start} + 1000) & 0x7FFFFFFF);
+    frame(0);
+    EXPECT_FLOAT_EQ(meter.fps, 60.0f);
+  }
 }
 
 TEST_F(Pacing, RateIsDrawnWhiteAtTheTopLeft) {
