@@ -77,3 +77,17 @@ TEST(Chain, BlobsAboveTheVisibleWellFallAndJoinTheNextStep) {
     EXPECT_EQ(r.steps[1].erased, 4) << c.name;
   }
 }
+
+// Twenty single groups of 4 fire one after another and clear the well: the longest chain the
+// 20-step limit lets through, its last step scored past the 19 entries of the bonus table.
+TEST(Chain, TwentyStepChainPlaysInFullAndScoresPastTheTable) {
+  Board b = boardFromRows({"BB.Y..", "YGRR.R", "YRBBYR", "YYGBRG", "BRYYBY", "RYBRRY", "BYBBRB", "YGBGYY",
+                           "BBYGGB", "BYYRBG", "GBRGGY", "GGRYBG", "YBGRBY", "BRGBYY"});
+  ChainResult r;
+  resolveChain(b, r);
+  ASSERT_EQ(r.chainCount, 20);
+  for (const ChainStep& step : r.steps) EXPECT_EQ(step.groupSizes, (std::vector<int>{4}));
+  // 4 blobs x 10 x (1 + 8 + 16 + 32 x (1 + 2 + ... + 17))
+  EXPECT_EQ(r.score, 196840);
+  EXPECT_EQ(blobCount(b), 0);
+}
