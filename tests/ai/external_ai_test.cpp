@@ -73,24 +73,28 @@ TEST(ExternalAi, KeepsOneProcessAcrossDecisionsAndPrintsItsLogAndErrors) {
 
 TEST(ExternalAi, TheRequestIsAPositionFileOfWhatABuiltInAiReceives) {
   const auto dump = scratchFile("request.txt");
-  ExternalAi ai(shellAi(std::string(Hello) + "while read -r l; do echo \"$l\" >> '" + dump.string() +
-                        "'; [ \"$l\" = '# go' ] && echo 'move none'; done"));
   Board board = someBoard();
   board.at(6, 14) = Garbage;  // rows up to 14 travel
   NextSequence next = uniformSequence(Blue, Yellow);
   setPair(next, 0, Red, Green);
   setPair(next, 127, Green, Green);
-  ConsoleCapture capture;
-  EXPECT_EQ(ai.decide(board, next), NoMove);
+  std::string request;
+  {
+    ExternalAi ai(shellAi(std::string(Hello) + "while read -r l; do echo \"$l\" >> '" + dump.string() +
+                          "'; [ \"$l\" = '# go' ] && echo 'move none'; done"));
+    ConsoleCapture capture;
+    EXPECT_EQ(ai.decide(board, next), NoMove);
+    request = readFile(dump);
+  }
+  // Only now: the program writes down every line it reads, the quit at its end too.
+  std::filesystem::remove(dump);
 
-  const std::string request = readFile(dump);
   EXPECT_EQ(request, positionRequest(1, board, next));
   Position position;
   std::string error;
   ASSERT_TRUE(parsePosition(request, position, error)) << error;
   EXPECT_EQ(position.board, board);
   EXPECT_EQ(position.sequence, next);
-  std::filesystem::remove(dump);
 }
 
 TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
@@ -148,13 +152,17 @@ TEST(ExternalAi, StartsAfreshOnTheRequestAfterAFault) {
   // The first process dies on its request; the next one finds the marker and answers.
   const auto marker = scratchFile("marker");
   std::filesystem::remove(marker);
-  ExternalAi ai(shellAi(std::string(Hello) + "while true; do " + ReadRequest + "if [ -e '" + marker.string() +
-                        "' ]; then echo 'move 4 0'; else touch '" + marker.string() + "'; exit 1; fi; done"));
-  ConsoleCapture capture;
-  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
-  EXPECT_NE(capture.take().find("exited with code 1 before answering"), std::string::npos);
-  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{4, Up}));
-  EXPECT_NE(capture.take().find("started"), std::string::npos);
+  {
+    ExternalAi ai(shellAi(std::string(Hello) + "while true; do " + ReadRequest + "if [ -e '" +
+                          marker.string() + "' ]; then echo 'move 4 0'; else touch '" + marker.string() +
+                          "'; exit 1; fi; done"));
+    ConsoleCapture capture;
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+    EXPECT_NE(capture.take().find("exited with code 1 before answering"), std::string::npos);
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{4, Up}));
+    EXPECT_NE(capture.take().find("started"), std::string::npos);
+  }
+  // Only now: the program's quit ends its request loop, and it makes the marker again.
   std::filesystem::remove(marker);
 }
 
