@@ -16,6 +16,10 @@ namespace {
 
 using Clock = ChildProcess::Clock;
 
+// How often a wait for output looks whether the child has ended: a program it started may
+// hold the output open after it is gone.
+constexpr int EndCheckMs = 20;
+
 int millisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1 << 30));
@@ -204,12 +208,27 @@ ChildProcess::ReadStatus ChildProcess::readLine(std::string& line, Clock::time_p
     const int wait = millisecondsUntil(deadline);
     if (wait == 0) return ReadStatus::TimedOut;
     pollfd fds[2] = {{fromChild_, POLLIN, 0}, {errorsFromChild_, POLLIN, 0}};
-    const int ready = poll(fds, 2, wait);
+    const int ready = poll(fds, 2, std::min(wait, EndCheckMs));
     if (ready < 0 && errno != EINTR) return ReadStatus::Closed;
+    if (ready == 0 && hasEnded()) {
+      // Whatever it wrote before it ended is in the pipe by now; nothing more will come.
+      readInto(fromChild_, out_);
+      closeFd(fromChild_);
+      continue;
+    }
     if (ready <= 0) continue;
     if (fds[1].revents != 0) drainErrors(errorLines);
     if (fds[0].revents != 0) readInto(fromChild_, out_);
   }
+}
+
+bool ChildProcess::hasEnded() {
+  if (!ended_ && pid_ > 0) {
+    siginfo_t info{};
+    ended_ = waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+             info.si_pid == pid_;
+  }
+  return ended_;
 }
 
 void ChildProcess::closeFds() {
@@ -221,26 +240,20 @@ void ChildProcess::closeFds() {
 std::string ChildProcess::kill(std::chrono::milliseconds waitForEnd) {
   if (pid_ <= 0) return "";
   closeFds();
-  int status = 0;
-  std::string how;
   const auto deadline = Clock::now() + waitForEnd;
-  for (;;) {
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      how = describeEnd(status);
-      ::kill(-pid_, SIGKILL);  // anything it left running in its group
-      break;
-    }
-    if (Clock::now() >= deadline) {
-      ::kill(-pid_, SIGKILL);
-      while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-      }
-      break;
-    }
+  bool endedByItself = false;
+  while (!(endedByItself = hasEnded()) && Clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // The group goes first, with anything the child left running in it: until the child is
+  // reaped, its pid (the group's id) cannot be given to another process.
+  ::kill(-pid_, SIGKILL);
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
   group_.drop();
   pid_ = -1;
-  return how;
+  ended_ = false;
+  return endedByItself ? describeEnd(status) : "";
 }
 
 void ChildProcess::close(std::chrono::milliseconds grace) {

@@ -33,7 +33,8 @@ class ChildProcess {
 
   enum class ReadStatus { Line, Closed, TimedOut, TooLong };
   // The next line of standard output without its "\n" or "\r\n". Standard error lines that
-  // arrive meanwhile go to `errorLines`.
+  // arrive meanwhile go to `errorLines`. Closed also when the child has ended while a program it
+  // started keeps its output open: what it wrote before it ended is still read.
   ReadStatus readLine(std::string& line, Clock::time_point deadline, const ErrorLineSink& errorLines);
 
   // Passes on the standard error lines already written, without waiting.
@@ -51,8 +52,11 @@ class ChildProcess {
  private:
   bool readInto(int& fd, std::string& buffer);
   void closeFds();
+  // Whether the child has ended; it stays unreaped (a zombie) until kill().
+  bool hasEnded();
 
   pid_t pid_ = -1;
+  bool ended_ = false;
   SignalCleanup group_;  // a signal that stops the simulator stops the child's group too
   int toChild_ = -1;
   int fromChild_ = -1;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "ai/ai_player.h"
 #include "ai/external_protocol.h"
@@ -48,6 +49,20 @@ pid_t loggedPid(const std::string& console) {
 }
 
 bool processGone(pid_t pid) { return pid > 0 && kill(pid, 0) == -1 && errno == ESRCH; }
+
+// Gone, or ended and waiting to be reaped by a process other than this one (whoever adopted
+// it); a killed process ends soon but not at once.
+bool processEnds(pid_t pid) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (processGone(pid)) return true;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name, state;
+    pid_t parent = 0;
+    if (stat >> number >> name >> state >> parent && state == "Z" && parent != getpid()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
 
 Board someBoard() { return boardFromRows({"G.....", "B.....", "R..G.G", "RBBBGG"}); }
 
@@ -115,6 +130,12 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
       {"crashes", crash, 20000, "was killed by signal 11"},
       {"exits while answering", std::string(Hello) + ReadRequest + "echo 'log pid '$$; exit 0", 20000,
        "exited with code 0 before answering"},
+      // A helper it started keeps its output open; the helper goes with it.
+      {"exits at once, a helper left", "sleep 30 & echo \"log pid $!\"; exit 3", 20000,
+       "exited with code 3 before saying hello"},
+      {"exits while answering, a helper left",
+       std::string(Hello) + ReadRequest + "sleep 30 & echo \"log pid $!\"; exit 5", 20000,
+       "exited with code 5 before answering"},
       {"babbles", std::string(Hello) + ReadRequest + "echo 'log pid '$$; echo 'I would go left'; cat", 20000,
        "answered 'I would go left', which is not a reply"},
       {"bad move line", std::string(Hello) + ReadRequest + "echo 'log pid '$$; echo 'move left 0'; cat",
@@ -143,7 +164,7 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
     EXPECT_NE(text.find("no move"), std::string::npos) << text;
     EXPECT_FALSE(ai.running());
     if (const pid_t pid = loggedPid(text); pid > 0) {
-      EXPECT_TRUE(processGone(pid)) << "not reaped: " << pid;
+      EXPECT_TRUE(processEnds(pid)) << "still running: " << pid;
     }
   }
 }
