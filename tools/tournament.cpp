@@ -1,6 +1,7 @@
 #include "tournament.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ai/registry.h"
 #include "replay_files.h"
 
 namespace cli {
@@ -69,6 +71,21 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
   shared.changed.notify_all();
 }
 
+// Every worker keeps three pipes open to each external AI it plays (six while one starts) and
+// writes a replay; on many cores that is more than the usual soft limit of 1024 open files, and
+// a pipe that cannot be made would cost the AI its decisions. The soft limit is raised as far
+// as needed, within the hard limit that the system sets.
+void allowOpenFiles(const TournamentPlan& plan, int workers) {
+  const auto external = std::count_if(plan.ais.begin(), plan.ais.end(), [](const AiChoice& ai) {
+    return externalAiSpec(ai.number) != nullptr;
+  });
+  const rlim_t needed = static_cast<rlim_t>(workers) * static_cast<rlim_t>(3 * external + 4) + 64;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= needed) return;
+  limit.rlim_cur = std::min(needed, limit.rlim_max);
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 // The cores this process may run on: a job runner that pins a job to some of a machine's cores
 // (taskset, a Slurm allocation, a container's cpuset) leaves the others to other jobs.
 int usableCores() {
@@ -93,6 +110,7 @@ bool playTournament(const TournamentPlan& plan, RunResults& results, const Tourn
 
   Shared shared;
   const int workers = workerCount(plan.jobs, tasks);
+  allowOpenFiles(plan, workers);
   shared.running = workers;
   std::vector<std::thread> threads;
   for (int w = 0; w < workers; ++w)

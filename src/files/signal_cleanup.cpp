@@ -24,8 +24,9 @@ struct Slot {
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the handler may only use lock-free atomics");
 
-// Enough for the outputs and the external programs of many parallel games.
-std::array<Slot, 256> slots;
+// Enough for a run on the most workers `compare` takes (1024), each writing a replay and
+// keeping a process for each of up to fifteen external AIs. Untouched slots cost no memory.
+std::array<Slot, 16384> slots;
 
 constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
