@@ -74,16 +74,29 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
 // Every worker keeps three pipes open to each external AI it plays (six while one starts) and
 // writes a replay; on many cores that is more than the usual soft limit of 1024 open files, and
 // a pipe that cannot be made would cost the AI its decisions. The soft limit is raised as far
-// as needed, within the hard limit that the system sets.
-void allowOpenFiles(const TournamentPlan& plan, int workers) {
+// as needed, within the hard limit that the system sets; where even that is too low, fewer
+// workers play, which changes nothing but the time the run takes. Returns the workers to run.
+int allowOpenFiles(const TournamentPlan& plan, int workers) {
   const auto external = std::count_if(plan.ais.begin(), plan.ais.end(), [](const AiChoice& ai) {
     return externalAiSpec(ai.number) != nullptr;
   });
-  const rlim_t needed = static_cast<rlim_t>(workers) * static_cast<rlim_t>(3 * external + 4) + 64;
+  const rlim_t perWorker = static_cast<rlim_t>(3 * external + 4);
+  constexpr rlim_t Spare = 64;  // the program's own files, the outputs, gnuplot
+  const rlim_t needed = static_cast<rlim_t>(workers) * perWorker + Spare;
   rlimit limit{};
-  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= needed) return;
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= needed) return workers;
   limit.rlim_cur = std::min(needed, limit.rlim_max);
-  ::setrlimit(RLIMIT_NOFILE, &limit);
+  if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::getrlimit(RLIMIT_NOFILE, &limit);
+  if (limit.rlim_cur >= needed) return workers;
+  const int fitting = limit.rlim_cur > Spare + perWorker
+                          ? static_cast<int>(std::min<rlim_t>((limit.rlim_cur - Spare) / perWorker, workers))
+                          : 1;
+  std::fprintf(stderr,
+               "compare: %d workers would need %llu open files and the system allows %llu: "
+               "playing with %d workers\n",
+               workers, static_cast<unsigned long long>(needed),
+               static_cast<unsigned long long>(limit.rlim_cur), fitting);
+  return fitting;
 }
 
 // The cores this process may run on: a job runner that pins a job to some of a machine's cores
@@ -109,8 +122,7 @@ bool playTournament(const TournamentPlan& plan, RunResults& results, const Tourn
   const int tasks = static_cast<int>(plan.ais.size() * plan.games.size());
 
   Shared shared;
-  const int workers = workerCount(plan.jobs, tasks);
-  allowOpenFiles(plan, workers);
+  const int workers = allowOpenFiles(plan, workerCount(plan.jobs, tasks));
   shared.running = workers;
   std::vector<std::thread> threads;
   for (int w = 0; w < workers; ++w)

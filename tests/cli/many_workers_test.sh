@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # compare on many cores with external AIs: every worker keeps a process of each AI, with three
-# pipes to it. Beyond the usual soft limit of 1024 open files no decision is lost to a pipe
-# that cannot be made, and a signal takes down every AI process and what it started, however
-# many there are.
+# pipes to it. Beyond the usual soft limit of 1024 open files, or under a hard limit too low for
+# every worker, no decision is lost to a pipe that cannot be made, and a signal takes down every
+# AI process and what it started, however many there are.
 set -euo pipefail
 cli=$(realpath "${TOKOKUPURO_CLI:?set TOKOKUPURO_CLI to the built tokokupuro-cli}")
 work=$(mktemp -d)
@@ -44,6 +44,16 @@ if [ "$(ulimit -Hn)" = unlimited ] || [ "$(ulimit -Hn)" -ge 4096 ]; then
 else
   echo "hard limit of open files $(ulimit -Hn): the soft-limit case is left out"
 fi
+
+# A hard limit too low for every worker: fewer workers play, all their decisions count, and the
+# run says why it plays with fewer.
+(ulimit -n 256 && exec "$cli" compare --ai-cmd './ai.sh slow' --games "$workers" --moves 5 --seed 1 \
+  --jobs "$workers") >summary.txt 2>errors.txt
+grep -q '^  external AI faults: 0 ' summary.txt && grep -q 'the system allows 256: playing with' errors.txt || {
+  echo "with a hard limit of 256 open files:" >&2
+  cat summary.txt errors.txt >&2
+  exit 1
+}
 
 # Three AIs on every worker, each with a helper, then Ctrl-C.
 "$cli" compare --ai-cmd './ai.sh helper a' --ai-cmd './ai.sh helper b' --ai-cmd './ai.sh helper c' \
