@@ -130,6 +130,9 @@ bool parseGameCsv(std::string_view text, std::vector<CsvGame>& rows, std::string
     start = end + 1;
     return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
   };
+  // A spreadsheet that saved the file may have put a byte order mark before the header.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
   if (text.empty() || nextLine() != Header) {
     error = "line 1: expected the header '" + std::string(Header) + "'";
     return false;

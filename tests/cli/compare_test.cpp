@@ -100,6 +100,21 @@ TEST(CliCompare, SameFiguresForAnyJobsForSelfplayAndForMergedShards) {
   EXPECT_TRUE(parsed[0].record.toppedOut);
 }
 
+TEST(CliCompare, MergeReadsAShardThatASpreadsheetSaved) {
+  // A byte order mark first and CRLF line ends, as spreadsheets save "CSV UTF-8".
+  cli::GameRecord record;
+  record.game = 2;
+  std::string saved = "\xEF\xBB\xBF";
+  for (const char c : cli::csvHeader() + cli::csvRow({"3", "r", 3}, {1, 10}, record))
+    saved += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::vector<cli::CsvGame> parsed;
+  std::string error;
+  ASSERT_TRUE(cli::parseGameCsv(saved, parsed, error)) << error;
+  ASSERT_EQ(parsed.size(), 1u);
+  EXPECT_EQ(parsed[0].ai.name, "r");
+  EXPECT_EQ(parsed[0].record.game, 2);
+}
+
 TEST(CliCompare, MergeRefusesShardsThatDoNotMakeOneRun) {
   TempFolder folder;
   const auto path = [&](const char* name) { return (folder.path() / name).string(); };
