@@ -54,6 +54,11 @@ bool takeAiOptions(Args& args, AiOptions& out) {
   if (timeout > 0) overrideExternalTimeout(timeout);
 
   for (const std::string_view command : commands) {
+    // The command is the AI's name in the CSV and on the console, one line each.
+    if (command.find_first_of("\r\n") != std::string_view::npos) {
+      std::fprintf(stderr, "--ai-cmd: a command cannot hold a line break\n");
+      return false;
+    }
     ExternalAiSpec entry;
     std::string why;
     if (!splitCommandLine(command, entry.command, why) || entry.command.empty()) {

@@ -204,7 +204,7 @@ TEST(CliSelfplay, RejectsMissingAndBadOptions) {
        {"selfplay --ai 1 --games 2", noSuchAi.c_str(), "selfplay --ai 1 --games 0 --seed 1",
         "selfplay --ai 1 --games 2 --seed 1 --moves",
         "selfplay --ai 1 --games 2 --seed 1 --moves 200 --save-replays x",
-        "selfplay --ai-cmd \"\" --games 1 --seed 1",
+        "selfplay --ai-cmd \"\" --games 1 --seed 1", "selfplay --ai-cmd 'true\nx' --games 1 --seed 1",
         "selfplay --ai 1 --games 1 --seed 1 --ai-file /nonexistent/ais.txt"}) {
     SCOPED_TRACE(args);
     const CliRun run = folder.run(args);
