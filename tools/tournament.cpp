@@ -71,16 +71,19 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
   shared.changed.notify_all();
 }
 
-// Every worker keeps three pipes open to each external AI it plays (six while one starts) and
-// writes a replay; on many cores that is more than the usual soft limit of 1024 open files, and
-// a pipe that cannot be made would cost the AI its decisions. The soft limit is raised as far
-// as needed, within the hard limit that the system sets; where even that is too low, fewer
-// workers play, which changes nothing but the time the run takes. Returns the workers to run.
+// Every worker keeps three pipes open to each external AI it plays and may write a replay; on
+// many cores that is more than the usual soft limit of 1024 open files, and a pipe that cannot
+// be made would cost the AI its decisions. The soft limit is raised as far as needed, within the
+// hard limit that the system sets; where even that is too low, fewer workers play, which
+// changes nothing but the time the run takes. Returns the workers to run.
 int allowOpenFiles(const TournamentPlan& plan, int workers) {
   const auto external = std::count_if(plan.ais.begin(), plan.ais.end(), [](const AiChoice& ai) {
     return externalAiSpec(ai.number) != nullptr;
   });
-  const rlim_t perWorker = static_cast<rlim_t>(3 * external + 4);
+  // Three more pipes while an AI starts, and one replay being written.
+  const rlim_t perWorker =
+      static_cast<rlim_t>((external > 0 ? 3 * external + 3 : 0) + (plan.replayPaths.empty() ? 0 : 1));
+  if (perWorker == 0) return workers;
   constexpr rlim_t Spare = 64;  // the program's own files, the outputs, gnuplot
   const rlim_t needed = static_cast<rlim_t>(workers) * perWorker + Spare;
   rlimit limit{};
