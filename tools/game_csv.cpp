@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "cli_common.h"
+#include "files/text_lines.h"
 
 namespace cli {
 
@@ -131,8 +132,7 @@ bool parseGameCsv(std::string_view text, std::vector<CsvGame>& rows, std::string
     return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
   };
   // A spreadsheet that saved the file may have put a byte order mark before the header.
-  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  text = withoutByteOrderMark(text);
   if (text.empty() || nextLine() != Header) {
     error = "line 1: expected the header '" + std::string(Header) + "'";
     return false;

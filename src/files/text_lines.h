@@ -27,3 +27,10 @@ class TextLines {
   std::size_t start_ = 0;
   int number_ = 0;
 };
+
+// The text without the UTF-8 byte order mark that some editors and spreadsheets put first.
+inline std::string_view withoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  return text;
+}

@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view BoardLetters = ".RBYG*";
 constexpr std::string_view PairLetters = "RBYG";
 constexpr std::string_view NextMarker = "next:";
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 CellCode cellFromLetter(char letter) {
   switch (letter) {
@@ -124,8 +123,7 @@ void buildSequence(const std::vector<std::string_view>& pairs, NextSequence& seq
 }  // namespace
 
 bool parsePosition(std::string_view text, Position& out, PositionError& error) {
-  if (text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
-    text.remove_prefix(Utf8ByteOrderMark.size());
+  text = withoutByteOrderMark(text);
 
   std::vector<std::string_view> rows;
   std::vector<std::string_view> pairs;

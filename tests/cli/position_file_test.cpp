@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         Case{"PairsOverLinesExactly128", "......\nnext:" + pairs(128), ""},
         Case{"NoFinalNewline", "......\nnext:\nRB", ""},
+        Case{"ByteOrderMarkFirst", "\xEF\xBB\xBF......\nnext:\nRB\n", ""},
         Case{"ShortLine", "......\nRRRRR\nnext:\nRB\n",
              "line 2: expected a board line of exactly 6 characters from . R B Y G * or 'next:', found 5"},
         Case{"LongLine", "RRRRRRR\nnext:\nRB\n", "line 1: expected a board line of exactly 6 characters"},
