@@ -8,17 +8,6 @@
 
 namespace cli {
 
-namespace {
-std::string joined(const std::vector<std::int32_t>& sizes) {
-  std::string text;
-  for (std::int32_t size : sizes) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(size);
-  }
-  return text;
-}
-}  // namespace
-
 int chainCommand(const Args& args) {
   if (args.size() != 1) {
     std::fputs("usage: tokokupuro-cli chain POSITION\n", stderr);
@@ -33,9 +22,8 @@ int chainCommand(const Args& args) {
   consolePrintf("score: %d\n", result.score);
   consolePrintf("chains: %d\n", result.chainCount);
   for (std::size_t i = 0; i < result.steps.size(); ++i) {
-    const ChainStep& step = result.steps[i];
-    consolePrintf("step %zu: erased %d, colours %d, groups %s, score %d\n", i + 1, step.erased,
-                  step.colorCount, joined(step.groupSizes).c_str(), stepScore(step, static_cast<int>(i)));
+    const int index = static_cast<int>(i);
+    consolePrintf("%s\n", chainStepLine(index + 1, result.steps[i], stepScore(result.steps[i], index)).c_str());
   }
   consolePrintf("final board:\n");
   printBoard(board);

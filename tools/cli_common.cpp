@@ -25,6 +25,16 @@ bool loadPositionFile(const std::string& path, Position& out) {
 
 void printBoard(const Board& board) { consolePrintf("%s", formatBoard(board).c_str()); }
 
+std::string chainStepLine(int number, const ChainStep& step, int score) {
+  std::string groups;
+  for (const std::int32_t size : step.groupSizes) {
+    if (!groups.empty()) groups += ' ';
+    groups += std::to_string(size);
+  }
+  return "step " + std::to_string(number) + ": erased " + std::to_string(step.erased) + ", colours " +
+         std::to_string(step.colorCount) + ", groups " + groups + ", score " + std::to_string(score);
+}
+
 std::optional<long long> parseInteger(std::string_view text, long long min, long long max) {
   long long value = 0;
   const char* end = text.data() + text.size();

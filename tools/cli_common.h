@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/groups.h"
 #include "position/position_file.h"
 
 namespace cli {
@@ -22,6 +23,10 @@ bool loadPositionFile(const std::string& path, Position& out);
 
 // Prints the board on the console as 14 lines of position-file letters, row 14 first.
 void printBoard(const Board& board);
+
+// One chain step as `chain` and `analyse` print it, without a line break:
+// "step N: erased E, colours C, groups G G, score S" (N from 1).
+std::string chainStepLine(int number, const ChainStep& step, int score);
 
 // A whole decimal integer in [min, max], or nothing.
 std::optional<long long> parseInteger(std::string_view text, long long min, long long max);

@@ -6,6 +6,7 @@
 namespace cli {
 int aiCommand(const Args& args);
 int chainCommand(const Args& args);
+int analyseCommand(const Args& args);
 int replayCommand(const Args& args);
 int selfplayCommand(const Args& args);
 int compareCommand(const Args& args);

@@ -30,18 +30,7 @@ constexpr const char* ColumnNames[] = {"ai",
                                        "move_limit"};
 constexpr std::size_t Columns = std::size(ColumnNames);
 
-// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line break.
-std::string field(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-// Splits one line into fields, undoing field(); false for an unclosed quote.
+// Splits one line into fields, undoing csvField(); false for an unclosed quote.
 bool splitFields(std::string_view line, std::vector<std::string>& fields) {
   fields.assign(1, "");
   bool quoted = false;
@@ -102,6 +91,16 @@ int parseRow(const std::vector<std::string>& f, CsvGame& row) {
 }
 }  // namespace
 
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
 std::string csvHeader() { return std::string(Header) + "\n"; }
 
 std::string csvRow(const AiChoice& ai, const RunInfo& info, const GameRecord& r) {
@@ -109,7 +108,7 @@ std::string csvRow(const AiChoice& ai, const RunInfo& info, const GameRecord& r)
   std::snprintf(figures, sizeof figures, "%u,%d,%d,%d,%d,%d,%s,%d,%.3f,%.3f,%d\n", info.seed, r.game + 1,
                 r.moves, r.totalScore, r.longestChain, r.chainsFired, r.toppedOut ? "full" : "moves",
                 r.rebuildsDifferently ? 1 : 0, r.decisionMedianMs, r.decisionMaxMs, info.moveLimit);
-  return field(ai.id) + "," + field(ai.name) + "," + figures;
+  return csvField(ai.id) + "," + csvField(ai.name) + "," + figures;
 }
 
 std::string csvRows(const RunResults& results) {

@@ -9,6 +9,9 @@
 
 namespace cli {
 
+// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line break.
+std::string csvField(std::string_view text);
+
 // The header line, '\n' included.
 std::string csvHeader();
 

@@ -16,6 +16,9 @@ constexpr const char* Usage =
     "usage:\n"
     "  tokokupuro-cli ai N POSITION        run AI N (a number or a name) on a position file\n"
     "  tokokupuro-cli chain POSITION       play out the chain on a position's board\n"
+    "  tokokupuro-cli analyse POSITION [--ai A,B,...] [--csv] [--verbose]\n"
+    "                                      every placement of the current pair: reach, chain,\n"
+    "                                      score, the well after it; the AIs' choices marked\n"
     "  tokokupuro-cli replay FILE          rebuild a replay and list its moves\n"
     "  tokokupuro-cli selfplay --ai N --games G --seed S [--moves M]\n"
     "                 [--save-replays DIR] [--csv FILE] [--overwrite]\n"
@@ -39,9 +42,9 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"ai", cli::aiCommand},           {"chain", cli::chainCommand},
-    {"replay", cli::replayCommand},   {"selfplay", cli::selfplayCommand},
-    {"compare", cli::compareCommand}, {"merge", cli::mergeCommand},
-    {"bench", cli::benchCommand},
+    {"analyse", cli::analyseCommand}, {"replay", cli::replayCommand},
+    {"selfplay", cli::selfplayCommand}, {"compare", cli::compareCommand},
+    {"merge", cli::mergeCommand},     {"bench", cli::benchCommand},
 };
 
 bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }

@@ -34,17 +34,13 @@ GameRecord playSeededGame(const MoveChooser& ai, std::uint32_t seed, int gameInd
 
     dropPair(g);
     const bool fired = g.stepState != Control;
-    // The step machine with its waits cut to nothing: the same steps, in the same order.
-    while (g.stepState != Control) {
-      g.stepTimer = 0;
-      advanceChain(g);
-    }
+    finishTurn(g);
     ++record.moves;
     if (fired) {
       ++record.chainsFired;
       record.longestChain = std::max(record.longestChain, g.chainCount);
     }
-    if (g.board.at(3, 12) != Empty) {
+    if (endsGame(g.board)) {
       record.toppedOut = true;
       break;
     }

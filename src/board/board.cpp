@@ -11,13 +11,14 @@ void initBoard(Board& board) {
   }
 }
 
+bool startCellsFree(const Board& board, Move move) {
+  return board.at(move.x, 13) == Empty && board.at(move.x + childDx[move.r], 13 + childDy[move.r]) == Empty;
+}
+
 bool trialPlacement(Board& board, Move move, CellCode axisColor, CellCode childColor) {
-  const int childX = move.x + childDx[move.r];
-  const int childY = 13 + childDy[move.r];
-  if (board.at(move.x, 13) != Empty) return false;
-  if (board.at(childX, childY) != Empty) return false;
+  if (!startCellsFree(board, move)) return false;
   board.at(move.x, 13) = axisColor;
-  board.at(childX, childY) = childColor;
+  board.at(move.x + childDx[move.r], 13 + childDy[move.r]) = childColor;
   applyGravity(board);
   if (move.r == Up) board.at(move.x, 14) = Empty;
   return true;

@@ -68,7 +68,19 @@ inline constexpr bool isValidPlacement(Move m) {
   return childColumn >= 1 && childColumn <= 6;
 }
 
+// Index of `m` in PlacementTable, or -1 when it is not one of the 22 placements.
+inline constexpr int placementIndex(Move m) {
+  for (int i = 0; i < static_cast<int>(PlacementTable.size()); ++i) {
+    if (PlacementTable[i] == m) return i;
+  }
+  return -1;
+}
+
 void initBoard(Board& board);
+
+// True when the pair's two start cells, the axis at (x, 13) and the child beside or above or
+// below it, are empty (a wall is not): the test a trial placement makes before it places.
+bool startCellsFree(const Board& board, Move move);
 
 // Places a pair on `board` with its axis in row 13, lets it fall and drops a child left in
 // row 14 by an Up placement. Returns false, leaving the board unchanged, when the axis or

@@ -17,16 +17,45 @@ int countGroupFresh(const Board& board, int x, int y, CellCode color) {
   return countGroup(board, x, y, color, visited);
 }
 
+namespace {
+
+// One visited map per colour, shared by every start cell of a scan: countGroup marks the cells of
+// other colours it looks at, so a map shared between colours would hide their groups, while a
+// cell marked in its own colour's map belongs to a group already counted whole. A group is
+// thus counted once, not once per cell, and with the same size.
+struct ColourMaps {
+  std::array<VisitedMap, 4> maps{};
+  VisitedMap& of(CellCode color) { return maps[color - Red]; }
+  bool counted(int x, int y, CellCode color) { return of(color)[x * BoardRows + y] != 0; }
+};
+
+}  // namespace
+
 bool hasFiringGroup(const Board& board) {
+  ColourMaps visited;
   for (int x = 1; x <= 6; ++x) {
     for (int y = 1; y <= 13; ++y) {
       const CellCode c = board.at(x, y);
       if (c == Empty) break;  // the board is settled: nothing lies above an empty cell
-      if (c == Garbage) continue;
-      if (countGroupFresh(board, x, y, c) >= 4) return true;
+      if (!isColor(c)) continue;
+      if (countGroup(board, x, y, c, visited.of(c)) >= 4) return true;
     }
   }
   return false;
+}
+
+GroupSizeCounts countGroupsBySize(const Board& board) {
+  GroupSizeCounts counts{};
+  ColourMaps visited;
+  for (int x = 1; x <= 6; ++x) {
+    for (int y = 1; y <= 12; ++y) {
+      const CellCode c = board.at(x, y);
+      if (!isColor(c)) continue;
+      const int size = countGroup(board, x, y, c, visited.of(c));
+      if (size > 0) counts[size] += 1;
+    }
+  }
+  return counts;
 }
 
 int eraseGroup(Board& board, int x, int y, CellCode color) {
@@ -47,11 +76,14 @@ void eraseGroups(Board& board, ChainStep& step) {
   step.colorCount = 0;
   step.groupSizes.clear();
   unsigned colorMask = 0;
+  // Erasing a group changes no other group of any colour (two groups of one colour never
+  // touch), so a group found too small stays too small for the rest of the pass.
+  ColourMaps visited;
   for (int x = 1; x <= 6; ++x) {
     for (int y = 1; y <= 13; ++y) {
       const CellCode c = board.at(x, y);
-      if (c == Empty || c == Garbage) continue;
-      if (countGroupFresh(board, x, y, c) < 4) continue;
+      if (!isColor(c) || visited.counted(x, y, c)) continue;
+      if (countGroup(board, x, y, c, visited.of(c)) < 4) continue;
       const int erased = eraseGroup(board, x, y, c);
       step.erased += erased;
       step.groupSizes.push_back(erased);

@@ -23,6 +23,11 @@ int countGroupFresh(const Board& board, int x, int y, CellCode color);
 
 bool hasFiringGroup(const Board& board);
 
+// The number of groups of each size in rows 1..12, indexed by size (a group holds at most the
+// 72 cells of the visible well). Garbage forms no group.
+using GroupSizeCounts = std::array<int, 6 * 12 + 1>;
+GroupSizeCounts countGroupsBySize(const Board& board);
+
 // Erases the group of `color` holding (x, y) and the garbage touching it; returns the
 // number of colour blobs erased.
 int eraseGroup(Board& board, int x, int y, CellCode color);

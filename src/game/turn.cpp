@@ -21,11 +21,12 @@ void dropPair(GameState& g) {
   }
 }
 
-void chainStep(GameState& g) {
+ChainStep chainStep(GameState& g) {
   ChainStep step;
   eraseGroups(g.board, step);
   g.chainScore += stepScore(step, g.chainCount);
   g.chainCount += 1;
+  return step;
 }
 
 void settleTurn(GameState& g) {
@@ -49,13 +50,15 @@ void countDownStepTimer(GameState& g) {
   if (g.stepTimer > 0) g.stepTimer -= 1;
 }
 
-void advanceChain(GameState& g) {
-  if (g.stepTimer != 0) return;
+ChainStep advanceChain(GameState& g) {
+  if (g.stepTimer != 0) return {};
   if (g.stepState == VanishWait) {
-    chainStep(g);
+    ChainStep step = chainStep(g);
     g.stepState = FallWait;
     g.stepTimer = ChainWaitFrames;
-  } else if (g.stepState == FallWait) {
+    return step;
+  }
+  if (g.stepState == FallWait) {
     applyGravity(g.board);
     if (hasFiringGroup(g.board)) {
       g.stepState = VanishWait;
@@ -64,6 +67,17 @@ void advanceChain(GameState& g) {
       g.totalScore += g.chainScore;
       settleTurn(g);
     }
+  }
+  return {};
+}
+
+void finishTurn(GameState& g, const VanishListener& onVanish) {
+  while (g.stepState != Control) {
+    g.stepTimer = 0;
+    const bool vanishing = g.stepState == VanishWait;
+    const int before = g.chainScore;
+    const ChainStep step = advanceChain(g);
+    if (vanishing && onVanish) onVanish(step, g.chainScore - before);
   }
 }
 
