@@ -118,13 +118,14 @@ std::string withoutTrailingBlanks(std::string line) {
 
 const char* yesNo(bool b) { return b ? "yes" : "no"; }
 
-constexpr const char* TableFormat = "%4s %2s %-7s %-5s %-4s %5s %7s %-17s %4s %4s %-4s %s";
+// The table's own columns; the names of the AIs that chose the row follow, of any length.
+constexpr const char* TableFormat = "%4s %2s %-7s %-5s %-4s %5s %7s %-17s %4s %4s %-4s ";
 
 void printTable(const PlacementOutcomes& outcomes, const std::array<std::string, PlacementTable.size()>& choosers) {
-  char line[512];
+  char line[128];
   std::snprintf(line, sizeof line, TableFormat, "rank", "x", "r", "reach", "free", "chain", "score", "heights",
-                "grp2", "grp3", "ends", "chosen by");
-  consolePrintf("%s\n", withoutTrailingBlanks(line).c_str());
+                "grp2", "grp3", "ends");
+  consolePrintf("%s\n", withoutTrailingBlanks(std::string(line) + "chosen by").c_str());
   const auto order = rankedByScore(outcomes);
   for (std::size_t rank = 0; rank < order.size(); ++rank) {
     const PlacementOutcome& p = outcomes[order[rank]];
@@ -132,9 +133,8 @@ void printTable(const PlacementOutcomes& outcomes, const std::array<std::string,
     std::snprintf(line, sizeof line, TableFormat, std::to_string(rank + 1).c_str(), std::to_string(p.move.x).c_str(),
                   rotation.c_str(), yesNo(p.reachable), yesNo(p.free), std::to_string(p.chainCount).c_str(),
                   std::to_string(p.score).c_str(), heightsText(p, "%2d", " ").c_str(),
-                  std::to_string(p.groupsOfTwo).c_str(), std::to_string(p.groupsOfThree).c_str(), yesNo(p.endsGame),
-                  choosers[order[rank]].c_str());
-    consolePrintf("%s\n", withoutTrailingBlanks(line).c_str());
+                  std::to_string(p.groupsOfTwo).c_str(), std::to_string(p.groupsOfThree).c_str(), yesNo(p.endsGame));
+    consolePrintf("%s\n", withoutTrailingBlanks(line + choosers[order[rank]]).c_str());
     for (std::size_t s = 0; s < p.steps.size(); ++s) {
       consolePrintf("     %s\n", chainStepLine(static_cast<int>(s) + 1, p.steps[s].step, p.steps[s].score).c_str());
     }
@@ -178,7 +178,10 @@ std::string answerLine(const AiAnswer& a, const PlacementOutcomes& outcomes) {
   const std::string who = printableText(a.ai.name) + " (AI " + a.ai.id + ")";
   const std::string answer = "(" + std::to_string(a.move.x) + "," + std::to_string(a.move.r) + ")";
   const int index = placementIndex(a.move);
-  if (index < 0) return who + ": " + answer + " is not one of the 22 placements; the pair stays where it is";
+  // As the C key and selfplay take it: the pair is left at the spawn, where it stood.
+  const std::string stays = "the pair stays at the spawn (" + std::to_string(SpawnColumn) + "," + std::to_string(Up) + ")";
+  if (a.move == NoMove) return who + ": " + answer + ", no move: " + stays;
+  if (index < 0) return who + ": " + answer + " is not one of the 22 placements: " + stays;
   const auto order = rankedByScore(outcomes);
   const auto rank = std::find(order.begin(), order.end(), index) - order.begin() + 1;
   return who + ": " + answer + " " + RotationNames[a.move.r] + ", rank " + std::to_string(rank) + ", score " +

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
+
 #include "support/board_text.h"
 
 namespace {
@@ -84,4 +87,84 @@ TEST(Groups, GarbageErasedOnlyBesideAVanishingGroupInAnyRow) {
   EXPECT_EQ(b.at(2, 9), Empty);
   EXPECT_EQ(b.at(3, 9), Garbage);
   EXPECT_EQ(b.at(2, 1), Garbage);
+}
+
+namespace {
+
+// The scans as the rule states them, with a fresh visited map for every start cell: the fast
+// scans share one map per colour and must find the same groups in the same order.
+bool plainHasFiringGroup(const Board& board) {
+  for (int x = 1; x <= 6; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      const CellCode c = board.at(x, y);
+      if (c == Empty) break;
+      if (c == Garbage) continue;
+      if (countGroupFresh(board, x, y, c) >= 4) return true;
+    }
+  }
+  return false;
+}
+
+void plainEraseGroups(Board& board, ChainStep& step) {
+  unsigned mask = 0;
+  for (int x = 1; x <= 6; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      const CellCode c = board.at(x, y);
+      if (c == Empty || c == Garbage || countGroupFresh(board, x, y, c) < 4) continue;
+      const int erased = eraseGroup(board, x, y, c);
+      step.erased += erased;
+      step.groupSizes.push_back(erased);
+      mask |= 1u << (c - 1);
+    }
+  }
+  step.colorCount = std::popcount(mask);
+}
+
+// Every colour cell of rows 1..12 counted from itself; a group of n is met n times.
+GroupSizeCounts plainGroupCounts(const Board& board) {
+  GroupSizeCounts counts{};
+  for (int x = 1; x <= 6; ++x) {
+    for (int y = 1; y <= 12; ++y) {
+      const CellCode c = board.at(x, y);
+      if (isColor(c)) counts[countGroupFresh(board, x, y, c)] += 1;
+    }
+  }
+  for (int size = 1; size < static_cast<int>(counts.size()); ++size) counts[size] /= size;
+  return counts;
+}
+
+// Columns of random height up to row 14, a cell now and then left empty (floating blobs), few
+// colours so that groups are common, and some garbage.
+Board randomBoard(std::mt19937& random) {
+  std::uniform_int_distribution<int> height(0, 14);
+  std::uniform_int_distribution<int> code(0, 9);
+  Board b;
+  initBoard(b);
+  for (int x = 1; x <= 6; ++x) {
+    const int h = height(random);
+    for (int y = 1; y <= h; ++y) {
+      const int c = code(random);
+      b.at(x, y) = c < 7 ? 1 + c % 3 : c == 7 ? Garbage : c == 8 ? Green : Empty;
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
+TEST(Groups, SharedMapsFindWhatFreshMapsFind) {
+  std::mt19937 random(29);
+  for (int n = 0; n < 3000; ++n) {
+    const Board start = randomBoard(random);
+    ASSERT_EQ(hasFiringGroup(start), plainHasFiringGroup(start)) << n;
+    ASSERT_EQ(countGroupsBySize(start), plainGroupCounts(start)) << n;
+    Board fast = start, plain = start;
+    ChainStep fastStep, plainStep;
+    eraseGroups(fast, fastStep);
+    plainEraseGroups(plain, plainStep);
+    ASSERT_EQ(fast, plain) << n;
+    ASSERT_EQ(fastStep.erased, plainStep.erased) << n;
+    ASSERT_EQ(fastStep.colorCount, plainStep.colorCount) << n;
+    ASSERT_EQ(fastStep.groupSizes, plainStep.groupSizes) << n;
+  }
 }
