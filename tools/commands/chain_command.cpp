@@ -1,0 +1,33 @@
+// `chain POSITION`: the position's board played out by the chain rule of the preview and
+// the AIs (at most 20 steps), without a pair being placed.
+#include <string>
+
+#include "board/chain.h"
+#include "sys/console.h"
+#include "commands/commands.h"
+
+namespace cli {
+
+int chainCommand(const Args& args) {
+  if (args.size() != 1) {
+    std::fputs("usage: tokokupuro-cli chain POSITION\n", stderr);
+    return ExitUsage;
+  }
+  Position position;
+  if (!loadPositionFile(std::string(args[0]), position)) return ExitUsage;
+
+  Board board = position.board;
+  ChainResult result;
+  resolveChain(board, result);
+  consolePrintf("score: %d\n", result.score);
+  consolePrintf("chains: %d\n", result.chainCount);
+  for (std::size_t i = 0; i < result.steps.size(); ++i) {
+    const int index = static_cast<int>(i);
+    consolePrintf("%s\n", chainStepLine(index + 1, result.steps[i], stepScore(result.steps[i], index)).c_str());
+  }
+  consolePrintf("final board:\n");
+  printBoard(board);
+  return ExitOk;
+}
+
+}  // namespace cli
