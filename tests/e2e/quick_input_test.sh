@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Keys and clicks as a script sends them, pressed and released at once (xdotool key and click,
-# no hold): each still acts, once, although it is over before the frame that reads it.
+# Keys and clicks as a script sends them, pressed and released at once (xdotool key --delay 0
+# and click, no hold): each still acts, once, although it is over before the frame that reads it.
 source "$(dirname "$0")/lib.sh"
 
 saves() { grep -c 'リプレイを保存しました' "$E2E_STDOUT" || true; }
@@ -17,9 +17,12 @@ wait_saves() {
 }
 
 e2e_start
-xdotool key s
+xdotool key --delay 0 s
 wait_saves 1
-xdotool key s s
+# Two taps from two runs of xdotool, both often between the same two frames. (Within one run
+# they come in the same millisecond, which X11 clients take for a held key's repeat.)
+xdotool key --delay 0 s
+xdotool key --delay 0 s
 wait_saves 3
 e2e_log "a quick S saved one replay, two quick S two more"
 
