@@ -4,8 +4,8 @@
 
 #include "ai/ai_player.h"
 #include "ai/registry.h"
-#include "board/console.h"
-#include "files/printable_text.h"
+#include "sys/console.h"
+#include "sys/printable_text.h"
 #include "game/turn.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "position/position_load.h"
 
-#include "board/console.h"
-#include "files/input_file.h"
-#include "files/printable_text.h"
+#include "sys/console.h"
+#include "sys/input_file.h"
+#include "sys/printable_text.h"
 #include "position/position_game.h"
 #include "position/position_text.h"
 

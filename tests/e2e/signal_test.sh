@@ -15,7 +15,7 @@ mkdir -p "$E2E_WORKDIR/data"
 for mode in "${modes[@]}"; do
   echo "Hostile $mode | bash \"$hostile\" $mode | 600000"
 done >"$E2E_WORKDIR/data/ais.txt"
-builtins=$(grep -c '^BUILTIN_AI(' "$TOKOKUPURO_SOURCE_DIR/src/ai/builtin_ais.inc")
+builtins=$(grep -c '^BUILTIN_AI(' "$TOKOKUPURO_SOURCE_DIR/src/ai/builtin/builtin_ais.inc")
 outputs=()
 
 # Where the open selector list shows AI number $1: ten rows from y 271, then a second column.
