@@ -5,6 +5,7 @@
 #include "ai/ai_player.h"
 #include "ai/registry.h"
 #include "sys/console.h"
+#include "sys/printable_text.h"
 #include "game/turn.h"
 
 namespace {
@@ -18,7 +19,7 @@ Move runWith(GameState& g, const char* name, Decide decide) {
   const NextSequence next = rotatedSequence(g.sequence, currentPair(g));
   const Board board = g.board;
 
-  consolePrintf("> 計算開始 : %s\n", name);
+  consolePrintf("> 計算開始 : %s\n", printableText(name).c_str());  // a name from data/ais.txt
   const auto t0 = std::chrono::steady_clock::now();
   const Move result = decide(board, next);
   const auto t1 = std::chrono::steady_clock::now();

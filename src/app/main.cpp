@@ -11,6 +11,7 @@
 #include "app/program_options.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
+#include "sys/signal_cleanup.h"
 
 namespace {
 // A standard stream started closed would be taken by the next descriptor opened (the display
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
   // A console that goes away (the reader of a pipe ended) must not end the game: its writes
   // then fail quietly and the window keeps running.
   std::signal(SIGPIPE, SIG_IGN);
+  // Ctrl-C, kill and a closed terminal end the program at once, also while an external AI
+  // decides: the AI's process group and the files being written go first, then it dies of
+  // the signal. Set before the window starts, so that SDL keeps its own handlers out.
+  installSignalCleanup();
 
   // The window: 640 x 480 times the scale, the title, windowed, running while inactive. The
   // kit prints why on standard error when it cannot start (no display, no font).

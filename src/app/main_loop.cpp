@@ -11,6 +11,18 @@ std::int32_t elapsedMs(std::int32_t start, std::int32_t now) {
                                    0x7FFFFFFFu);
 }
 
+// One key or button's held frames after this frame: a press since the last frame starts them
+// again at 1, whether the key is still down or was released too (or was held before, and so
+// released in between); the presses past one wait for the frames after.
+std::int32_t framesHeld(std::int32_t frames, std::int32_t& waiting, bool down, std::int32_t presses) {
+  waiting += presses;
+  if (waiting > 0) {
+    --waiting;
+    return 1;
+  }
+  return down ? frames + 1 : 0;
+}
+
 }  // namespace
 
 FrameRateMeter& theFrameRateMeter() {
@@ -21,10 +33,13 @@ FrameRateMeter& theFrameRateMeter() {
 void sampleInput(InputState& input) {
   std::uint8_t keys[256];
   kit::readKeys(keys);
-  for (int k = 0; k < 256; ++k) input.keyFrames[k] = keys[k] == 1 ? input.keyFrames[k] + 1 : 0;
+  const kit::Presses presses = kit::takePresses();
+  for (int k = 0; k < 256; ++k)
+    input.keyFrames[k] = framesHeld(input.keyFrames[k], input.waitingKeyPresses[k], keys[k] == 1, presses.keys[k]);
   const int buttons = kit::mouseButtons();
-  input.mouseLeftFrames = (buttons & 1) ? input.mouseLeftFrames + 1 : 0;
-  input.mouseRightFrames = (buttons & 2) ? input.mouseRightFrames + 1 : 0;
+  input.mouseLeftFrames = framesHeld(input.mouseLeftFrames, input.waitingLeftPresses, buttons & 1, presses.left);
+  input.mouseRightFrames =
+      framesHeld(input.mouseRightFrames, input.waitingRightPresses, buttons & 2, presses.right);
 }
 
 void measureFrameRate(FrameRateMeter& meter) {

@@ -17,7 +17,8 @@ struct FrameRateMeter {
 // The program's one meter.
 FrameRateMeter& theFrameRateMeter();
 
-// Counts each key and mouse button's consecutive held frames from the kit's current state.
+// Counts each key and mouse button's consecutive held frames from the kit's current state and
+// the presses it saw since the last frame (see InputState).
 void sampleInput(InputState& input);
 
 // Counts the frame into the meter; every 60 frames the rate of the window just ended.

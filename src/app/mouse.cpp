@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/input_state.h"
 #include "game/turn.h"
 #include "platform/kit.h"
 
 namespace {
 
-constexpr int LeftButtonBit = 1;
 constexpr int ButtonSize = 15;
 constexpr int SelectorWidth = 180;
 constexpr int SelectorRowHeight = 20;
@@ -24,7 +24,10 @@ constexpr int PaletteTop = 435;
 // The left button was already down on the previous frame (the selector's own edge test).
 bool pressLatch = false;
 
-bool leftButtonDown() { return (kit::mouseButtons() & LeftButtonBit) != 0; }
+// As this frame's input counts it, so that a click released before the frame began is seen.
+bool leftButtonDown() { return theInput().mouseLeftFrames > 0; }
+// A press that began on this frame: also one after a release that no frame saw.
+bool leftButtonPressed() { return theInput().mouseLeftFrames == 1; }
 
 bool isPaletteOnlyCode(CellCode code) { return code == Empty || code == Garbage; }
 
@@ -153,7 +156,7 @@ void updateAiSelector() {
     pressLatch = false;
     return;
   }
-  if (pressLatch) return;
+  if (pressLatch && !leftButtonPressed()) return;
   pressLatch = true;
   if (s.headHovered) {
     s.open = !s.open;
@@ -173,7 +176,7 @@ void updateButton(Button& b) {
   b.hovered = b.x < mx && mx < b.x + ButtonSize && b.y < my && my < b.y + ButtonSize;
   b.clicked = false;
   if (b.hovered && leftButtonDown()) {
-    if (!b.held) b.clicked = true;
+    if (!b.held || leftButtonPressed()) b.clicked = true;
     b.held = true;
   } else {
     b.held = false;

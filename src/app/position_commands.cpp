@@ -23,7 +23,7 @@ void pastePosition(GameState& g) {
     consolePrintf("%s\n局面をロードできませんでした: テキストがありません\n", ClipboardName);
     return;
   }
-  loadPositionText(g, ClipboardName, *text);
+  loadPastedPosition(g, ClipboardName, *text);
 }
 
 }  // namespace

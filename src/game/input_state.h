@@ -1,6 +1,9 @@
 #pragma once
 // Frames each key and mouse button has been held, sampled once per frame. Key codes are
-// DirectInput keyboard scan codes; a command runs when its counter equals 1.
+// DirectInput keyboard scan codes; a command runs when its counter equals 1, on the first
+// frame of each press: also of a press released before the frame began, and of one after a
+// release that no frame saw. Presses that came faster than the frames wait for the frames
+// after, one a frame, so that none is lost and none counted twice.
 #include <array>
 #include <cstdint>
 
@@ -8,6 +11,10 @@ struct InputState {
   std::array<std::int32_t, 256> keyFrames{};
   std::int32_t mouseLeftFrames = 0;
   std::int32_t mouseRightFrames = 0;
+  // Presses seen and not yet given a frame of their own.
+  std::array<std::int32_t, 256> waitingKeyPresses{};
+  std::int32_t waitingLeftPresses = 0;
+  std::int32_t waitingRightPresses = 0;
 
   bool pressed(int key) const { return keyFrames[key] == 1; }
 };

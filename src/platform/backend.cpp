@@ -186,6 +186,14 @@ int pumpMessages() {
         case SDL_MOUSEWHEEL:
           c.wheelSteps += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
           break;
+        case SDL_KEYDOWN:
+          if (event.key.repeat == 0)
+            if (const int code = directInputCode(event.key.keysym.scancode)) ++c.presses.keys[code];
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (event.button.button == SDL_BUTTON_LEFT) ++c.presses.left;
+          if (event.button.button == SDL_BUTTON_RIGHT) ++c.presses.right;
+          break;
         case SDL_DROPFILE:
           if (c.acceptDrops) c.droppedFiles.emplace_back(event.drop.file);
           SDL_free(event.drop.file);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit.h"
+
 namespace kit::detail {
 
 enum class Backend { None, Window, Offscreen };
@@ -26,6 +28,7 @@ struct Context {
   bool acceptDrops = false;
   std::vector<std::string> droppedFiles;
   std::int64_t sleptMs = 0;
+  Presses presses;  // since the program last took them
 
   // Offscreen input and clock.
   std::array<std::uint8_t, 256> scriptedKeys{};

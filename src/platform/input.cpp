@@ -1,5 +1,7 @@
 // Keyboard, mouse, clock, sleep and dropped files: read from SDL for the window, from the
 // scripted values for the offscreen back end.
+#include <utility>
+
 #include "platform/context.h"
 #include "platform/kit.h"
 #include "platform/scaling.h"
@@ -76,13 +78,17 @@ int takeMouseWheel() {
   return steps;
 }
 
+Presses takePresses() { return std::exchange(context().presses, Presses{}); }
+
 void clearDroppedFiles() { context().droppedFiles.clear(); }
 
 // --- offscreen scripting -------------------------------------------------------------------
 
 void scriptKey(int directInputCode, bool down) {
   if (!detail::offscreen() || directInputCode < 0 || directInputCode > 255) return;
-  context().scriptedKeys[directInputCode] = down ? 1 : 0;
+  auto& key = context().scriptedKeys[directInputCode];
+  if (down && key == 0) ++context().presses.keys[directInputCode];
+  key = down ? 1 : 0;
 }
 
 void scriptWheel(int steps) {
@@ -93,6 +99,9 @@ void scriptMouse(int x, int y, int buttons) {
   if (!detail::offscreen()) return;
   context().scriptedMouseX = x;
   context().scriptedMouseY = y;
+  const int pressed = buttons & ~context().scriptedButtons;
+  context().presses.left += pressed & 1;
+  context().presses.right += (pressed >> 1) & 1;
   context().scriptedButtons = buttons;
 }
 

@@ -3,6 +3,7 @@
 // program needs. Two back ends behind the same functions: a real window, and an offscreen
 // 640 x 480 surface drawn by the same software renderer, with scripted input and a
 // settable clock, for tests. Operations report 0 for success and -1 for failure.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,6 +68,14 @@ int mousePosition(int& x, int& y);
 int mouseButtons();
 // Mouse wheel notches turned since the last call (positive away from the user), then 0.
 int takeMouseWheel();
+// Presses seen in the event queue since the last call, then 0: a key or button pressed and
+// released again before the program reads the state above still counts. Key repeats do not.
+struct Presses {
+  std::array<std::int32_t, 256> keys{};  // by DirectInput scan code
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+};
+Presses takePresses();
 
 // --- scaling -----------------------------------------------------------------------------
 // Where the 640 x 480 picture sits in a window of the given size: the largest whole factor
@@ -96,6 +105,7 @@ int setClipboardText(const std::string& text);
 std::optional<std::string> clipboardText();
 
 // --- offscreen scripting (tests) ---------------------------------------------------------
+// Going down counts a press, as does a button going down in scriptMouse.
 void scriptKey(int directInputCode, bool down);
 // (x, y) in window pixels of the window size set below (640 x 480 at start).
 void scriptMouse(int x, int y, int buttons);

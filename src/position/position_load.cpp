@@ -2,13 +2,21 @@
 
 #include "sys/console.h"
 #include "sys/input_file.h"
+#include "sys/printable_text.h"
 #include "position/position_game.h"
 #include "position/position_text.h"
 
 namespace {
 
+constexpr const char* NotText = "テキストではありません (UTF-8 で、タブ・CR・LF のほかに制御文字のないものを読みます)";
+
+// A file's name comes from outside, as the file does.
 void reportRejected(const std::string& source, const std::string& problem) {
-  consolePrintf("%s\n局面をロードできませんでした: %s\n", source.c_str(), problem.c_str());
+  consolePrintf("%s\n局面をロードできませんでした: %s\n", printableText(source).c_str(), problem.c_str());
+}
+
+void reportTooLarge(const std::string& source) {
+  reportRejected(source, describeInJapanese(FileError{FileProblem::TooLarge, 0, {}, TextFileLimit}));
 }
 
 }  // namespace
@@ -21,7 +29,7 @@ bool loadPositionText(GameState& g, const std::string& source, std::string_view 
                                "列目: " + error.japanese);
     return false;
   }
-  consolePrintf("%s\n局面をロードしました.\n", source.c_str());
+  consolePrintf("%s\n局面をロードしました.\n", printableText(source).c_str());
   startGameFromPosition(g, position);
   return true;
 }
@@ -33,9 +41,21 @@ bool loadDroppedPosition(GameState& g, const std::string& path) {
   const bool tooLong = file.bytes.size() > TextFileLimit;
   if (!isPositionText(file.bytes, tooLong)) return false;
   if (tooLong) {
-    reportRejected(path, describeInJapanese(FileError{FileProblem::TooLarge, 0, {}, TextFileLimit}));
+    reportTooLarge(path);
     return true;
   }
   loadPositionText(g, path, file.bytes);
   return true;
+}
+
+bool loadPastedPosition(GameState& g, const std::string& source, std::string_view text) {
+  if (text.size() > TextFileLimit) {
+    reportTooLarge(source);
+    return false;
+  }
+  if (!isPositionText(text)) {
+    reportRejected(source, NotText);
+    return false;
+  }
+  return loadPositionText(g, source, text);
 }

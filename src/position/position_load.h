@@ -15,3 +15,8 @@ bool loadPositionText(GameState& g, const std::string& source, std::string_view 
 // message. Returns false, having done nothing, for every other file (one that cannot be read
 // included), which is left to the replay loader.
 bool loadDroppedPosition(GameState& g, const std::string& path);
+
+// Text pasted from the clipboard, held to a dropped file's rules: at most TextFileLimit bytes
+// of text (UTF-8 with no control bytes but tab, CR and LF), each refusal with the message a
+// dropped file gets. Returns whether the game was started.
+bool loadPastedPosition(GameState& g, const std::string& source, std::string_view text);

@@ -3,13 +3,15 @@
 
 #include "sys/console.h"
 #include "sys/input_file.h"
+#include "sys/printable_text.h"
 #include "replay/replay_io.h"
 #include "replay/replay_rebuild.h"
 
 namespace {
 
+// A file's name comes from outside, as the file does.
 std::string rejected(const std::string& path, const std::string& problem) {
-  return path + "\nリプレイをロードできませんでした: " + problem + "\n";
+  return printableText(path) + "\nリプレイをロードできませんでした: " + problem + "\n";
 }
 
 // The console lines for a file that could not be read. A failed open keeps the window's
@@ -31,7 +33,7 @@ ReplayFileRead readReplayFile(const std::string& path) {
   // The whole file is checked before any game is touched, so a bad file changes nothing.
   ReplayReadResult read = readReplay(std::span(data, file.bytes.size()));
   if (!read.record) return {std::nullopt, rejected(path, read.problem)};
-  return {std::move(read.record), path + "\nリプレイをロードしました.\n"};
+  return {std::move(read.record), printableText(path) + "\nリプレイをロードしました.\n"};
 }
 
 bool loadReplay(GameState& g, const std::string& path) {

@@ -66,6 +66,27 @@ bool processEnds(pid_t pid) {
 
 Board someBoard() { return boardFromRows({"G.....", "B.....", "R..G.G", "RBBBGG"}); }
 
+// Where the first byte a terminal would obey is (C0 but tab and line feed, DEL, C1 in UTF-8).
+std::size_t rawControlAt(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) return i;
+    if (c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80) return i;
+  }
+  return std::string::npos;
+}
+
+// How many lines of `text` begin with `prefix`.
+int linesStartingWith(const std::string& text, const std::string& prefix) {
+  int count = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    count += text.compare(at, prefix.size(), prefix) == 0;
+    const std::size_t end = text.find('\n', at);
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return count;
+}
+
 }  // namespace
 
 TEST(ExternalAi, KeepsOneProcessAcrossDecisionsAndPrintsItsLogAndErrors) {
@@ -150,6 +171,9 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
        "wrote a line longer than"},
       {"endless log", std::string(Hello) + ReadRequest + "echo 'log pid '$$; yes 'log more'", 20000,
        "wrote more than"},
+      // Closed before the greeting, so that the request meets a closed input.
+      {"closes its input and runs on", "read -r l; exec 0<&-; echo \"pid $$\" >&2; echo 'hello 1 deaf'; exec sleep 30",
+       20000, "closed its input and went on running before reading its request"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -252,5 +276,106 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     AiPlayer player(number);
     EXPECT_STREQ(player.name(), "sh-ai");
     EXPECT_EQ(runAi(g, player), c.expected);
+  }
+}
+
+TEST(ExternalAi, WhatItWritesReachesTheConsoleEscapedAndUncut) {
+  struct Case {
+    const char* what;
+    const char* script;  // writes one line while answering
+    const char* shown;   // how the console shows it
+  };
+  const Case cases[] = {
+      {"clear screen", "printf 'log a\\033[2Jb\\n'", "\na\\x1b[2Jb\n"},
+      {"clipboard write", "printf 'log \\033]52;c;aGk=\\007\\n'", "\n\\x1b]52;c;aGk=\\x07\n"},
+      {"C1 control", "printf 'log x\\302\\233y\\n'", "\nx\\xc2\\x9by\n"},
+      {"NUL", "printf 'log cut\\000here\\n'", "\ncut\\x00here\n"},
+      {"forged result line", "echo 'log > Result:(3,0)'", "\n\\> Result:(3,0)\n"},
+      {"standard error", "printf 'e\\033]0;title\\007\\000f\\n' >&2",
+       "\n> sh\\x1b[31m-ai stderr: e\\x1b]0;title\\x07\\x00f\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExternalAiSpec entry = shellAi(std::string(Hello) + ReadRequest + c.script + "; echo 'move 2 0'; cat");
+    entry.name = "sh\033[31m-ai";
+    ExternalAi ai(entry);
+    ConsoleCapture capture;
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{2, Up}));
+    const std::string text = capture.text();
+    EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+    EXPECT_NE(text.find("> sh\\x1b[31m-ai: started 'test program'"), std::string::npos) << text;
+    EXPECT_EQ(rawControlAt(text), std::string::npos) << text;
+  }
+}
+
+TEST(ExternalAi, StandardErrorIsShownUpToTheLimitsOfADecisionAndTheRestCounted) {
+  const std::size_t lineBytes = ChildProcess::MaxLineBytes;
+  const int lines = ExternalAi::MaxLogLines;
+  struct Case {
+    const char* what;
+    std::string script;  // written to standard error before each answer
+    int shownLines;      // standard error lines shown
+    std::size_t droppedBytes;
+    int droppedLines;
+  };
+  const Case cases[] = {
+      {"too many lines", "yes err | head -n " + std::to_string(lines + 500), lines, 500 * 4, 500},
+      // Sixteen times what a pipe holds in one line: cut, and read to its end all the same, or
+      // the program would wait for ever on a full pipe and never answer.
+      {"a flood in one line", "head -c 1048576 /dev/zero | tr '\\000' y; echo", 1, 1048576 - lineBytes + 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExternalAi ai(shellAi(std::string(Hello) + "while true; do " + ReadRequest + "{ " + c.script +
+                          "; } >&2; echo 'move 2 0'; done"));
+    ConsoleCapture capture;
+    for (int decision = 1; decision <= 2; ++decision) {  // the limits hold for each decision
+      SCOPED_TRACE(decision);
+      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{2, Up}));
+      const std::string text = capture.take();
+      const std::string dropped = "> sh-ai stderr: " + std::to_string(c.droppedBytes) +
+                                  " bytes dropped in this decision (" + std::to_string(c.droppedLines) +
+                                  " lines past the first " + std::to_string(lines);
+      EXPECT_EQ(linesStartingWith(text, "> sh-ai stderr: "), c.shownLines + 1) << text.substr(0, 300);
+      EXPECT_EQ(linesStartingWith(text, dropped), 1) << text.substr(text.size() - std::min<std::size_t>(300, text.size()));
+      EXPECT_LE(text.size(), lines * (lineBytes + 32));
+    }
+    EXPECT_TRUE(ai.running());
+  }
+}
+
+TEST(ExternalAi, OutputWaitingBeforeARequestIsAFaultAndTheProgramStartsAfresh) {
+  struct Case {
+    const char* what;
+    std::string script;
+    int faultyDecision;  // the first decision that meets the early output
+    const char* early;
+  };
+  const Case cases[] = {
+      // Each written at once with what comes before it, so that it waits when the request is due.
+      {"a move with its greeting",
+       "read -r l; printf 'hello 1 test program\\nmove 3 0\\n'; while true; do " + std::string(ReadRequest) +
+           "echo 'move 4 0'; done",
+       1, "'move 3 0'"},
+      {"a line after its answer",
+       std::string(Hello) + "while true; do " + ReadRequest + "printf 'move 4 0\\nlog late\\n'; done", 2,
+       "'log late'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExternalAi ai(shellAi(c.script));
+    ConsoleCapture capture;
+    for (int decision = 1; decision < c.faultyDecision; ++decision)
+      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{4, Up}));
+    capture.take();
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+    const std::string text = capture.take();
+    EXPECT_NE(text.find("> sh-ai: wrote " + std::string(c.early) + " before it was asked; no move"), std::string::npos)
+        << text;
+    EXPECT_FALSE(ai.running());
+    EXPECT_EQ(ai.faults(), 1);
+    // Started afresh, the program is asked before its early output is looked at again.
+    ai.decide(someBoard(), uniformSequence(Red, Blue));
+    EXPECT_NE(capture.take().find("started"), std::string::npos);
   }
 }

@@ -37,7 +37,7 @@ TEST_F(ButtonTest, ClickComesOnTheFirstFrameDownOnTheButtonAlsoWhenDraggedOnto) 
   Button& b = nextPlusButton();
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << s.mouse.mx << "," << s.mouse.my << " buttons " << s.mouse.buttons);
-    kit::scriptMouse(s.mouse.mx, s.mouse.my, s.mouse.buttons);
+    mouseAt(s.mouse.mx, s.mouse.my, s.mouse.buttons);
     updateButton(b);
     EXPECT_EQ(b.hovered, s.hovered);
     EXPECT_EQ(b.held, s.held);
@@ -109,7 +109,7 @@ TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
   for (const Step& step : steps) {
     SCOPED_TRACE(testing::Message() << step.mouse.mx << "," << step.mouse.my << " buttons "
                                     << step.mouse.buttons);
-    kit::scriptMouse(step.mouse.mx, step.mouse.my, step.mouse.buttons);
+    mouseAt(step.mouse.mx, step.mouse.my, step.mouse.buttons);
     updateAiSelector();
     EXPECT_EQ(s.open, step.open);
     EXPECT_EQ(s.selectedAi, step.selectedAi);
@@ -118,7 +118,7 @@ TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
 }
 
 TEST_F(SelectorTest, ItemsFollowTheGameNameList) {
-  kit::scriptMouse(0, 0, 0);
+  mouseAt(0, 0, 0);
   updateAiSelector();
   EXPECT_EQ(theAiSelector().itemCount, itemCount());
   EXPECT_EQ(theAiSelector().names, aiNameList());
@@ -132,7 +132,7 @@ TEST_F(SelectorTest, ItemsFollowTheGameNameList) {
 
 TEST_F(SelectorTest, PictureOfHeadArrowAndOpenList) {
   AiSelector& s = theAiSelector();
-  kit::scriptMouse(0, 0, 0);
+  mouseAt(0, 0, 0);
   updateAiSelector();
   struct Case {
     bool open, headHovered;
@@ -182,7 +182,7 @@ TEST_F(SelectorTest, ALongListStandsInTwoColumnsAndTheWheelReachesTheRest) {
   theGame().aiNameList = names;
   AiSelector& s = theAiSelector();
   auto frame = [](int mx, int my, int buttons) {
-    kit::scriptMouse(mx, my, buttons);
+    mouseAt(mx, my, buttons);
     updateAiSelector();
   };
   frame(300, 260, 1);  // open
@@ -234,7 +234,7 @@ TEST_F(SelectorTest, PickingAnItemOverThePaletteKeepsTheEditColour) {
   GameState& g = theGame();
   const CellCode before = g.editColor;
   auto frame = [&](int mx, int my, int buttons) {
-    kit::scriptMouse(mx, my, buttons);
+    mouseAt(mx, my, buttons);
     updateHover();
     updateAiSelector();
     if (buttons) editAtMouse(g);
@@ -253,7 +253,7 @@ TEST_F(SelectorTest, PickingAnItemOverThePaletteKeepsTheEditColour) {
 }
 
 TEST_F(SelectorTest, HeadShowsTheSelectedName) {
-  kit::scriptMouse(0, 0, 0);
+  mouseAt(0, 0, 0);
   updateAiSelector();
   auto headText = [] {
     std::vector<std::uint32_t> box;
@@ -284,7 +284,7 @@ TEST_F(SelectorTest, ALongNameStaysInsideTheHeadAndItsItem) {
   AiSelector& s = theAiSelector();
   s.open = true;
   theGame().aiNameList = {"short"};
-  kit::scriptMouse(0, 0, 0);
+  mouseAt(0, 0, 0);
   updateAiSelector();
   redraw();
   const auto beside = rightOfSelector();

@@ -7,8 +7,10 @@
 
 #include "ai/registry.h"
 #include "app/draw.h"
+#include "app/main_loop.h"
 #include "app/mouse.h"
 #include "game/game_state.h"
+#include "game/input_state.h"
 #include "game/turn.h"
 #include "platform/kit.h"
 
@@ -35,13 +37,14 @@ class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     theGame() = GameState();
+    theInput() = InputState{};
     theGame().aiNameList = aiNameList();
     theGame().nextCount = 2;
     theHover() = HoverFields{};
     resetButton(nextMinusButton());
     resetButton(nextPlusButton());
     // A frame with the button up clears the selector's press latch.
-    kit::scriptMouse(0, 0, 0);
+    mouseAt(0, 0, 0);
     updateAiSelector();
     theAiSelector() = AiSelector{};
     kit::clearScreen();
@@ -49,9 +52,15 @@ class ScreenTest : public ::testing::Test {
 
   static void resetButton(Button& b) { b.hovered = b.held = b.clicked = false; }
 
-  // Puts the mouse at (x, y) with the given buttons and recomputes the hover fields.
-  static void hoverAt(int x, int y, int buttons = 0) {
+  // Puts the mouse at (x, y) with the given buttons, as a frame's input sees it.
+  static void mouseAt(int x, int y, int buttons) {
     kit::scriptMouse(x, y, buttons);
+    sampleInput(theInput());
+  }
+
+  // The same, and recomputes the hover fields.
+  static void hoverAt(int x, int y, int buttons = 0) {
+    mouseAt(x, y, buttons);
     updateHover();
   }
 

@@ -120,9 +120,9 @@ e2e_start() {
   e2e_wait_window
 }
 
-# The program reads the keys and buttons as they stand, once a frame: a press that starts and
-# ends between two frames is never seen. Presses last long enough for a frame held up on a
-# loaded machine; commands never repeat while a key is held, so a long press is one press.
+# The program takes each press once, on the frame after it, even one that ended before that
+# frame (quick_input_test.sh); these presses are held as a person holds a key, and commands
+# never repeat while a key is held, so a long press is one press.
 E2E_PRESS_SECONDS=0.3
 
 e2e_hold_key() {

@@ -85,6 +85,13 @@ pasted_board=$(printf '......\n%.0s' $(seq 13); printf 'YYB...\nGB RR GB RR')
 [ "$(board_and_pairs <<<"$(copied)")" = "$pasted_board" ] || e2e_fail "the pasted position is not in the window"
 e2e_log "pasted a position that xclip put on the clipboard"
 
+# A NUL does not cut the text short into a position: the whole is refused as not text.
+printf 'RRRRRR\nnext:\nRR\n\0and more\n' | xclip -i -selection clipboard
+e2e_hold_key v
+wait_for_output '局面をロードできませんでした: テキストではありません'
+[ "$(board_and_pairs <<<"$(copied)")" = "$pasted_board" ] || e2e_fail "text with a NUL changed the game"
+e2e_log "text with a NUL on the clipboard was refused whole"
+
 e2e_hold_key w
 wait_for_output "./position/0000.txt"
 saved="$E2E_WORKDIR/position/0000.txt"

@@ -93,6 +93,43 @@ TEST_F(FrameLoop, AGamePlayedWithKeys) {
   EXPECT_EQ(g.redoLimit, 40);
 }
 
+// Pressed and released before a frame reads the state, as a script, a remote desktop or a
+// quick finger does it: each press still acts once, on the frame after it.
+TEST_F(FrameLoop, QuickTapsAndClicksActOncePerPress) {
+  GameState& g = theGame();
+  const auto quickly = [](std::initializer_list<int> keys) {
+    for (int k : keys) kit::scriptKey(k, true), kit::scriptKey(k, false);
+  };
+  const auto click = [](int x, int y) {
+    kit::scriptMouse(x, y, 1);
+    kit::scriptMouse(x, y, 0);
+  };
+  const int column = g.pairX;
+  const bool help = g.helpVisible;
+  quickly({Key::RightArrow, Key::F1});
+  frame();
+  EXPECT_EQ(g.pairX, column + 1);
+  EXPECT_NE(g.helpVisible, help);
+  quickly({Key::LeftArrow, Key::LeftArrow});  // two taps before one frame: two frames, two moves
+  frame();
+  frame();
+  frame();
+  EXPECT_EQ(g.pairX, column - 1);
+
+  const int next = g.nextCount;
+  click(305, 127);  // the plus button under NEXT
+  frame();
+  frame();
+  EXPECT_EQ(g.nextCount, next + 1);
+  click(300, 260);  // the AI selector opens...
+  frame();
+  EXPECT_TRUE(theAiSelector().open);
+  click(300, 281);  // ...and its first item is picked
+  frame();
+  EXPECT_FALSE(theAiSelector().open);
+  EXPECT_EQ(theAiSelector().selectedAi, 0);
+}
+
 TEST_F(FrameLoop, KeypadKeysAndHelpInOneFrame) {
   GameState& g = theGame();
   g.nextCount = 2;

@@ -1,4 +1,5 @@
 // Positions in the window: dropped files, retry, the W key's file, and the clipboard.
+#include <cstring>
 #include <filesystem>
 
 #include "sys/input_file.h"
@@ -125,6 +126,67 @@ TEST_F(PositionTest, FilesThatAreNotTextGoToTheReplayLoaderAsBefore) {
   pollDroppedFile(g);
   EXPECT_EQ(takeConsole(), "game.txt\nリプレイをロードしました.\n");
   EXPECT_EQ(g.sequence[0], Red);
+}
+
+// A file's name is shown escaped, whatever the file turns out to be.
+TEST_F(PositionTest, DroppedFileNamesReachTheConsoleEscaped) {
+  struct Case {
+    const char* what;
+    std::string content;  // empty: no such file
+    const char* message;
+  };
+  const Case cases[] = {
+      {"position", ThreeChain, "\n局面をロードしました.\n"},
+      {"bad position", "RB\nnext:\nRB\n", "\n局面をロードできませんでした: 1行目 3列目: "},
+      {"replay", std::string("\x01\x02", 2), "\nリプレイをロードできませんでした: ファイルが短すぎます"},
+      {"no file", "", "\nリプレイをロードできませんでした: 開けません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "a\x1b]0;title\x07\x1b[2J\xc2\x9bname";
+    if (!c.content.empty()) writeText(name, c.content);
+    GameState g;
+    startPlayedGame(g);
+    kit::scriptDrop(name);
+    pollDroppedFile(g);
+    const std::string text = takeConsole();
+    EXPECT_NE(text.find("a\\x1b]0;title\\x07\\x1b[2J\\xc2\\x9bname" + std::string(c.message)), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    fs::remove(name);
+  }
+}
+
+// Pasted text is held to a dropped file's rules, with a dropped file's messages.
+TEST_F(PositionTest, PastedTextThatNoFileCouldBeIsRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;
+  };
+  const std::string tooLarge = describeInJapanese(FileError{FileProblem::TooLarge, 0, {}, TextFileLimit});
+  const std::string notText = "テキストではありません";
+  const Case cases[] = {
+      {"past the limit", std::string(TextFileLimit + 1, '#'), tooLarge},
+      {"a NUL", std::string("RRBBYY\nnext:\0\nGG\n", 17), notText},
+      {"a control byte", "RRBBYY\x1b[2J\nnext:\nGG\n", notText},
+      {"not UTF-8", "RRBBYY\nnext:\nGG \xff\n", notText},
+  };
+  GameState g;
+  startPlayedGame(g);
+  const GameState before = g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::setClipboardText(c.text);
+    runPositionCommand(g, PositionCommand::Paste);
+    EXPECT_EQ(takeConsole().rfind("クリップボード\n局面をロードできませんでした: " + c.message, 0), 0u);
+    EXPECT_TRUE(sameGame(g, before));
+  }
+  // Up to the limit it is a position like any other.
+  kit::setClipboardText(std::string(ThreeChain) + std::string(TextFileLimit - std::strlen(ThreeChain), '\n'));
+  runPositionCommand(g, PositionCommand::Paste);
+  EXPECT_EQ(takeConsole(), "クリップボード\n局面をロードしました.\n");
+  expectLoadedThreeChain(g);
 }
 
 TEST_F(PositionTest, RetryReturnsToTheLoadedBoardAndInitialiseEmptiesIt) {

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <thread>
 
+#include "sys/printable_text.h"
+
 namespace {
 
 using Clock = ChildProcess::Clock;
@@ -19,6 +21,8 @@ using Clock = ChildProcess::Clock;
 // How often a wait for output looks whether the child has ended: a program it started may
 // hold the output open after it is gone.
 constexpr int EndCheckMs = 20;
+// Reads of at most MaxLineBytes that one drain of standard error makes.
+constexpr int DrainRounds = 4;
 
 int millisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -121,6 +125,7 @@ bool ChildProcess::start(const std::vector<std::string>& command, std::string& e
   for (int fd : {toChild_, fromChild_, errorsFromChild_}) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   out_.clear();
   err_.clear();
+  cuttingErrorLine_ = false;
   return true;
 }
 
@@ -167,26 +172,63 @@ bool ChildProcess::readInto(int& fd, std::string& buffer) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
     closeFd(fd);  // end of file, or an error that ends the stream all the same
     return false;
   }
 }
 
 void ChildProcess::drainErrors(const ErrorLineSink& errorLines) {
-  if (errorsFromChild_ >= 0) readInto(errorsFromChild_, err_);
-  std::size_t end;
-  while ((end = err_.find('\n')) != std::string::npos) {
-    std::string line = err_.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    err_.erase(0, end + 1);
-    errorLines(line);
+  // What a full pipe holds, and more, but not for ever from a program that writes as fast.
+  for (int round = 0; round < DrainRounds; ++round)
+    if (!drainErrorsOnce(errorLines)) return;
+}
+
+bool ChildProcess::drainErrorsOnce(const ErrorLineSink& errorLines) {
+  const bool more = errorsFromChild_ >= 0 && readInto(errorsFromChild_, err_);
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = err_.find('\n', start);
+    const std::size_t lineEnd = end == std::string::npos ? err_.size() : end;
+    if (cuttingErrorLine_) {
+      cutErrorBytes_ += lineEnd - start + (end == std::string::npos ? 0 : 1);
+      if (end == std::string::npos) {
+        start = err_.size();
+        break;
+      }
+      cuttingErrorLine_ = false;
+    } else if (lineEnd - start > MaxLineBytes) {
+      // The start of a line too long to show goes on now; the rest is dropped as it comes.
+      std::size_t cut = start + MaxLineBytes;
+      while (cut > start && isUtf8ContinuationByte(err_[cut])) --cut;
+      errorLines(err_.substr(start, cut - start));
+      cutErrorBytes_ += lineEnd - cut + (end == std::string::npos ? 0 : 1);
+      cuttingErrorLine_ = end == std::string::npos;
+      if (end == std::string::npos) {
+        start = err_.size();
+        break;
+      }
+    } else if (end != std::string::npos) {
+      std::string line = err_.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      errorLines(line);
+    } else {
+      // The last line before the stream closed is passed on as it is.
+      if (errorsFromChild_ < 0 && lineEnd > start) errorLines(err_.substr(start));
+      if (errorsFromChild_ < 0) start = err_.size();
+      break;
+    }
+    start = end + 1;
   }
-  // A line that never ends, or the last one before the stream closed, is passed on as it is.
-  if (!err_.empty() && (err_.size() > MaxLineBytes || errorsFromChild_ < 0)) {
-    errorLines(err_);
-    err_.clear();
-  }
+  err_.erase(0, start);
+  return more;
+}
+
+bool ChildProcess::outputWaiting(std::string& firstLine) {
+  if (fromChild_ >= 0) readInto(fromChild_, out_);
+  firstLine = out_.substr(0, out_.find('\n'));
+  if (!firstLine.empty() && firstLine.back() == '\r') firstLine.pop_back();
+  return !out_.empty();
 }
 
 ChildProcess::ReadStatus ChildProcess::readLine(std::string& line, Clock::time_point deadline,

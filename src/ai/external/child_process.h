@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sys/signal_cleanup.h"
@@ -14,7 +15,8 @@
 class ChildProcess {
  public:
   using Clock = std::chrono::steady_clock;
-  // Called with each complete line the child writes on its standard error.
+  // Called with each line the child writes on its standard error, at most MaxLineBytes of it:
+  // the rest of a longer line is read and dropped, and counted in cutErrorBytes().
   using ErrorLineSink = std::function<void(const std::string&)>;
 
   ChildProcess() = default;
@@ -39,6 +41,12 @@ class ChildProcess {
 
   // Passes on the standard error lines already written, without waiting.
   void drainErrors(const ErrorLineSink& errorLines);
+  // Bytes of standard error lines cut at MaxLineBytes since the last call; then 0.
+  std::size_t takeCutErrorBytes() { return std::exchange(cutErrorBytes_, 0); }
+
+  // Whether the child has written on its standard output already, without waiting (before a
+  // request nothing may be there); `firstLine` is the start of what waits.
+  bool outputWaiting(std::string& firstLine);
 
   // Gives the child `waitForEnd` to end by itself, then kills it, and reaps it. Returns how
   // it ended by itself ("exited with code N", "was killed by signal N (...)"), or "" when it
@@ -50,7 +58,11 @@ class ChildProcess {
   static constexpr std::size_t MaxLineBytes = 65536;
 
  private:
+  // Reads what waits on `fd` into `buffer`, closing `fd` at its end; stops once `buffer` holds
+  // more than MaxLineBytes, and then returns true (more may wait).
   bool readInto(int& fd, std::string& buffer);
+  // One read of standard error passed on as lines; true when more may wait.
+  bool drainErrorsOnce(const ErrorLineSink& errorLines);
   void closeFds();
   // Whether the child has ended; it stays unreaped (a zombie) until kill().
   bool hasEnded();
@@ -63,4 +75,6 @@ class ChildProcess {
   int errorsFromChild_ = -1;
   std::string out_;
   std::string err_;
+  bool cuttingErrorLine_ = false;  // dropping the rest of a standard error line too long to show
+  std::size_t cutErrorBytes_ = 0;
 };

@@ -9,19 +9,28 @@ using Clock = ChildProcess::Clock;
 using std::chrono::milliseconds;
 
 constexpr milliseconds QuitGrace{1000};
-// Time for a program whose output closed to finish ending, so that its exit code can be told.
+// Time for a program whose output or input closed to finish ending, so that its exit code can
+// be told.
 constexpr milliseconds EndGrace{500};
 constexpr std::size_t QuotedReplyBytes = 80;
 
 std::string quoted(const std::string& line) { return quotedPrintable(line, QuotedReplyBytes); }
 
-std::string whyClosed(ChildProcess& child) {
-  const std::string how = child.kill(EndGrace);
-  return how.empty() ? "closed its output" : how;
+// A log line as the console shows it: the program's own text, which never starts with the
+// '>' of the simulator's lines.
+std::string logLineText(std::string_view text) {
+  std::string shown = printableText(text);
+  if (!shown.empty() && shown.front() == '>') shown.insert(0, 1, '\\');
+  return shown;
 }
+
+void printLogLine(std::string_view text) { consolePrintf("%s\n", logLineText(text).c_str()); }
 }  // namespace
 
-ExternalAi::ExternalAi(ExternalAiSpec entry) : entry_(std::move(entry)) {}
+ExternalAi::ExternalAi(ExternalAiSpec entry)
+    : entry_(std::move(entry)),
+      shownName_(printableText(entry_.name)),
+      errorLines_([this](const std::string& line) { printErrorLine(line); }) {}
 
 ExternalAi::~ExternalAi() {
   if (!child_.running()) return;
@@ -30,27 +39,47 @@ ExternalAi::~ExternalAi() {
   child_.close(QuitGrace);
 }
 
-void ExternalAi::printErrorLine(const std::string& line) const {
-  consolePrintf("> %s stderr: %s\n", entry_.name.c_str(), line.c_str());
+void ExternalAi::printErrorLine(const std::string& line) {
+  if (errorLinesShown_ < MaxLogLines) {
+    ++errorLinesShown_;
+    consolePrintf("> %s stderr: %s\n", shownName_.c_str(), printableText(line).c_str());
+    return;
+  }
+  ++errorLinesDropped_;
+  errorBytesDropped_ += line.size() + 1;
 }
 
-Move ExternalAi::fail(const std::string& what, bool mayHaveEnded) {
+void ExternalAi::reportDroppedErrors() {
+  const std::size_t bytes = errorBytesDropped_ + child_.takeCutErrorBytes();
+  if (bytes > 0) {
+    consolePrintf(
+        "> %s stderr: %zu bytes dropped in this decision (%lld lines past the first %d, and what lines "
+        "longer than %zu bytes had past that)\n",
+        shownName_.c_str(), bytes, errorLinesDropped_, MaxLogLines, ChildProcess::MaxLineBytes);
+  }
+  errorLinesShown_ = 0;
+  errorLinesDropped_ = 0;
+  errorBytesDropped_ = 0;
+}
+
+Move ExternalAi::fail(const std::string& what, bool mayHaveEnded, const char* ifRunningOn) {
   ++faults_;
+  child_.drainErrors(errorLines_);
   std::string reason = what;
   if (mayHaveEnded) {
-    reason = whyClosed(child_) + what;
+    const std::string how = child_.kill(EndGrace);
+    reason = (how.empty() ? ifRunningOn : how) + what;
   } else {
-    child_.drainErrors([this](const std::string& line) { printErrorLine(line); });
     child_.kill();
   }
-  consolePrintf("> %s: %s; no move (the program is stopped and starts afresh next time)\n",
-                entry_.name.c_str(), reason.c_str());
+  consolePrintf("> %s: %s; no move (the program is stopped and starts afresh next time)\n", shownName_.c_str(),
+                printableText(reason).c_str());
   return NoMove;
 }
 
 Move ExternalAi::failWriting(const std::string& error, const std::string& when) {
   // A program that ended before reading is told by how it ended, as when its output closes.
-  if (error == ChildProcess::InputClosed) return fail(when, true);
+  if (error == ChildProcess::InputClosed) return fail(when, true, "closed its input and went on running");
   return fail(error);
 }
 
@@ -58,7 +87,7 @@ bool ExternalAi::start() {
   std::string error;
   if (!child_.start(entry_.command, error)) {
     ++faults_;
-    consolePrintf("> %s: %s; no move\n", entry_.name.c_str(), error.c_str());
+    consolePrintf("> %s: %s; no move\n", shownName_.c_str(), printableText(error).c_str());
     return false;
   }
   requests_ = 0;
@@ -67,10 +96,9 @@ bool ExternalAi::start() {
     failWriting(error, " before saying hello");
     return false;
   }
-  const auto errors = [this](const std::string& line) { printErrorLine(line); };
   for (int lines = 0; lines <= MaxLogLines; ++lines) {
     std::string line;
-    switch (child_.readLine(line, deadline, errors)) {
+    switch (child_.readLine(line, deadline, errorLines_)) {
       case ChildProcess::ReadStatus::Closed: fail(" before saying hello", true); return false;
       case ChildProcess::ReadStatus::TimedOut:
         fail("did not say hello within " + std::to_string(entry_.timeoutMs) + " ms");
@@ -83,7 +111,7 @@ bool ExternalAi::start() {
     const ReplyLine reply = parseReplyLine(line);
     if (reply.kind == ReplyLine::Blank) continue;
     if (reply.kind == ReplyLine::Log) {
-      consolePrintf("%s\n", reply.text.c_str());
+      printLogLine(reply.text);
       continue;
     }
     if (reply.kind != ReplyLine::Hello) {
@@ -96,7 +124,7 @@ bool ExternalAi::start() {
            std::to_string(ExternalProtocolVersion));
       return false;
     }
-    consolePrintf("> %s: started %s (protocol %d)\n", entry_.name.c_str(), quoted(reply.text).c_str(),
+    consolePrintf("> %s: started %s (protocol %d)\n", shownName_.c_str(), quoted(reply.text).c_str(),
                   reply.version);
     return true;
   }
@@ -105,9 +133,18 @@ bool ExternalAi::start() {
 }
 
 Move ExternalAi::decide(const Board& board, const NextSequence& next) {
-  const auto errors = [this](const std::string& line) { printErrorLine(line); };
-  if (child_.running()) child_.drainErrors(errors);
+  const Move move = decideShowingErrors(board, next);
+  reportDroppedErrors();
+  return move;
+}
+
+Move ExternalAi::decideShowingErrors(const Board& board, const NextSequence& next) {
+  if (child_.running()) child_.drainErrors(errorLines_);
   if (!child_.running() && !start()) return NoMove;
+  // Anything already written would be taken for the answer to this request, and every answer
+  // after it would be one request late.
+  std::string early;
+  if (child_.outputWaiting(early)) return fail("wrote " + quoted(early) + " before it was asked");
 
   const auto deadline = Clock::now() + milliseconds(entry_.timeoutMs);
   std::string error;
@@ -115,7 +152,7 @@ Move ExternalAi::decide(const Board& board, const NextSequence& next) {
     return failWriting(error, " before reading its request");
   for (int lines = 0; lines <= MaxLogLines; ++lines) {
     std::string line;
-    switch (child_.readLine(line, deadline, errors)) {
+    switch (child_.readLine(line, deadline, errorLines_)) {
       case ChildProcess::ReadStatus::Closed: return fail(" before answering", true);
       case ChildProcess::ReadStatus::TimedOut:
         return fail("did not answer within " + std::to_string(entry_.timeoutMs) + " ms");
@@ -126,8 +163,8 @@ Move ExternalAi::decide(const Board& board, const NextSequence& next) {
     const ReplyLine reply = parseReplyLine(line);
     switch (reply.kind) {
       case ReplyLine::Blank: continue;
-      case ReplyLine::Log: consolePrintf("%s\n", reply.text.c_str()); continue;
-      case ReplyLine::Answer: child_.drainErrors(errors); return reply.move;
+      case ReplyLine::Log: printLogLine(reply.text); continue;
+      case ReplyLine::Answer: child_.drainErrors(errorLines_); return reply.move;
       case ReplyLine::Hello:
       case ReplyLine::Unknown:
         return fail("answered " + quoted(line) +

@@ -1,9 +1,15 @@
 #pragma once
 // One external AI: its program, started on the first decision and kept running between
 // decisions so that it can load tables once and keep state. Every fault (a program that
-// cannot start, exits, answers something that is not a reply or answers too late) is told on
-// the console, costs that decision (no move) and stops the program; the next decision starts
-// it afresh. The game is reached only through the move returned.
+// cannot start, exits, answers something that is not a reply, answers too late or before it
+// was asked) is told on the console, costs that decision (no move) and stops the program; the
+// next decision starts it afresh. The game is reached only through the move returned.
+//
+// Everything the program writes reaches the console escaped (printableText): its log lines as
+// its own lines, with a backslash before a leading '>' so that none passes for one of the
+// simulator's "> " lines; its standard error as "> NAME stderr: ..." lines, as many per
+// decision as log lines may be and each cut as long as a reply line may be, then one line
+// that says how much was dropped.
 //
 // Each object owns its own process, so threads that play side by side each make their own.
 #include "ai/external/child_process.h"
@@ -28,17 +34,28 @@ class ExternalAi {
   // comes back as it was given (the runner judges it); NoMove after a fault.
   Move decide(const Board& board, const NextSequence& next);
 
-  // The most console lines one decision may print before the program counts as babbling.
+  // The most log lines one decision may print before the program counts as babbling, and
+  // the most standard error lines shown for one decision.
   static constexpr int MaxLogLines = 10000;
 
  private:
+  Move decideShowingErrors(const Board& board, const NextSequence& next);
   bool start();
-  Move fail(const std::string& what, bool mayHaveEnded = false);
+  // Stops the program and tells why. With `mayHaveEnded`, `what` follows how it ended, or
+  // `ifRunningOn` when it had to be killed.
+  Move fail(const std::string& what, bool mayHaveEnded = false, const char* ifRunningOn = "closed its output");
   Move failWriting(const std::string& error, const std::string& when);
-  void printErrorLine(const std::string& line) const;
+  void printErrorLine(const std::string& line);
+  void reportDroppedErrors();
 
   ExternalAiSpec entry_;
+  std::string shownName_;  // the name as the console shows it
   ChildProcess child_;
+  ChildProcess::ErrorLineSink errorLines_;
   int requests_ = 0;
   int faults_ = 0;
+  // Standard error of the decision under way: lines shown, and what was dropped past them.
+  int errorLinesShown_ = 0;
+  long long errorLinesDropped_ = 0;
+  std::size_t errorBytesDropped_ = 0;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/main_loop.h"
 #include "platform/kit.h"
 
@@ -32,15 +35,42 @@ TEST_F(InputSampling, HeldKeyCountsFramesAndItsCommandFiresOnce) {
   }
 }
 
-TEST_F(InputSampling, PressAndReleaseBetweenTwoSamplesIsNotSeen) {
-  sampleInput(input);
-  kit::scriptKey(Key::Z, true);
-  kit::scriptKey(Key::Z, false);
-  kit::scriptMouse(10, 10, 1);
-  kit::scriptMouse(10, 10, 0);
-  sampleInput(input);
-  EXPECT_EQ(input.keyFrames[Key::Z], 0);
-  EXPECT_EQ(input.mouseLeftFrames, 0);
+// Each case: what happens to a key (and, the same, to the left button) before each frame,
+// 'd' down and 'u' up, and the frame counts that the frames see. A press counts on the frame
+// after it even when released before that frame, none is lost, and none is seen twice.
+TEST_F(InputSampling, EveryPressCountsOnceEvenWhenReleasedBeforeAFrame) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> events;  // before each frame
+    std::vector<int> frames;          // the count each frame sees
+  };
+  const Case cases[] = {
+      {"a quick tap", {"du", ""}, {1, 0}},
+      {"two taps between two frames", {"dudu", "", ""}, {1, 1, 0}},
+      {"released and pressed again between two frames", {"d", "", "ud", "", "u"}, {1, 2, 1, 2, 0}},
+      {"a tap, then a press held", {"dud", "", "u"}, {1, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input = InputState{};
+    kit::scriptKey(Key::Z, false);
+    kit::scriptMouse(10, 10, 0);
+    kit::takePresses();
+    int pressedFrames = 0;
+    long presses = 0;
+    for (std::size_t frame = 0; frame < c.events.size(); ++frame) {
+      for (const char e : c.events[frame]) {
+        presses += e == 'd';
+        kit::scriptKey(Key::Z, e == 'd');
+        kit::scriptMouse(10, 10, e == 'd' ? 1 : 0);
+      }
+      sampleInput(input);
+      EXPECT_EQ(input.keyFrames[Key::Z], c.frames[frame]) << "frame " << frame;
+      EXPECT_EQ(input.mouseLeftFrames, c.frames[frame]) << "frame " << frame;
+      pressedFrames += input.pressed(Key::Z);
+    }
+    EXPECT_EQ(pressedFrames, presses);  // a command for each press, no more, no fewer
+  }
 }
 
 TEST_F(InputSampling, MouseButtonsCountIndependently) {
