@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "ai/chain_score_bound.h"
+#include "ai/external_ai_spec.h"
 #include "run_options.h"
 
 namespace cli {
+
+static_assert(LongestDecisionMs > MaxExternalTimeoutMs, "an external AI's longest decision must pass");
 
 int mostMoveScore() { return bitwell::mostChainScore(WellCells, LongestPossibleChain); }
 

@@ -54,7 +54,7 @@ bool parseMergeOptions(const Args& args, MergeOptions& o) {
   return true;
 }
 
-// A name or value of a shard as a message shows it.
+// A name of a shard as a message shows it; file names are shown whole, as printable text.
 std::string shown(std::string_view text) { return cutPrintable(text, 80); }
 
 // Puts the rows of all files into one run: one seed and move limit, every AI under one name,
@@ -74,7 +74,7 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
       if (row.info.seed != results.info.seed || row.info.moveLimit != results.info.moveLimit) {
         std::fprintf(stderr,
                      "%s: game %d has seed %u and move limit %d, another file seed %u and move limit %d\n",
-                     shown(path).c_str(), row.record.game + 1, row.info.seed, row.info.moveLimit,
+                     printableText(path).c_str(), row.record.game + 1, row.info.seed, row.info.moveLimit,
                      results.info.seed, results.info.moveLimit);
         return false;
       }
@@ -82,7 +82,7 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
       if (added) {
         if (results.ais.size() == static_cast<std::size_t>(MostAisInRun)) {
           std::fprintf(stderr, "%s: AI %s is one AI more than the %d that one run compares\n",
-                       shown(path).c_str(), row.ai.id.c_str(), MostAisInRun);
+                       printableText(path).c_str(), row.ai.id.c_str(), MostAisInRun);
           return false;
         }
         results.ais.push_back({row.ai, {}, {}});
@@ -93,8 +93,8 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
       // Another AI list or build numbers the AIs differently: AI 8 of one is not AI 8 of another.
       if (ai.ai.name != row.ai.name) {
         std::fprintf(stderr, "%s: AI %s is '%s' there but '%s' in %s: were the shards run with other AIs?\n",
-                     shown(path).c_str(), row.ai.id.c_str(), shown(row.ai.name).c_str(),
-                     shown(ai.ai.name).c_str(), shown(files[namedIn[at->second]].first).c_str());
+                     printableText(path).c_str(), row.ai.id.c_str(), shown(row.ai.name).c_str(),
+                     shown(ai.ai.name).c_str(), printableText(files[namedIn[at->second]].first).c_str());
         return false;
       }
       ai.games.push_back(row.record);
@@ -114,8 +114,8 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
       const GameRecord& game = ai.games[order[i]];
       if (i > 0 && game.game == sorted.back().game) {
         std::fprintf(stderr, "%s: AI %s game %d is also in %s\n",
-                     shown(files[fileOf[a][order[i]]].first).c_str(), ai.ai.id.c_str(), game.game + 1,
-                     shown(files[fileOf[a][order[i - 1]]].first).c_str());
+                     printableText(files[fileOf[a][order[i]]].first).c_str(), ai.ai.id.c_str(), game.game + 1,
+                     printableText(files[fileOf[a][order[i - 1]]].first).c_str());
         return false;
       }
       sorted.push_back(game);
@@ -159,14 +159,14 @@ int mergeCommand(const Args& args) {
   for (const std::string& path : options.inputs) {
     const InputFile file = readInputFile(path, CsvFileLimit, PastLimit::Refuse);
     if (file.error) {
-      std::fprintf(stderr, "%s: cannot read the CSV file: %s\n", shown(path).c_str(),
+      std::fprintf(stderr, "%s: cannot read the CSV file: %s\n", printableText(path).c_str(),
                    describeInEnglish(file.error).c_str());
       return ExitFailure;
     }
     std::vector<CsvGame> rows;
     std::string error;
     if (!parseGameCsv(file.bytes, rows, error)) {
-      std::fprintf(stderr, "%s: %s\n", shown(path).c_str(), error.c_str());
+      std::fprintf(stderr, "%s: %s\n", printableText(path).c_str(), error.c_str());
       return ExitFailure;
     }
     files.emplace_back(path, std::move(rows));
