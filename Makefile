@@ -29,8 +29,8 @@ bench: build
 # Redraws docs/screenshot.png, the README's picture of the window, with the offscreen back end.
 screenshot: deps
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target screen_tests
-	scripts/screenshot update build/default/tests/screen_tests
+	cmake --build --preset default -j $(JOBS) --target app_tests
+	scripts/screenshot update build/default/tests/app_tests
 
 clean:
 	rm -rf build

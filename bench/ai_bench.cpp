@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/ais.h"
+#include "ai/builtin/ais.h"
 #include "ai/registry.h"
-#include "board/console.h"
+#include "sys/console.h"
 #include "reference_ais.h"
 #include "reference_positions.h"
 

@@ -3,7 +3,7 @@
 // (bitwell::playChain with the game's rules), with the time per chain step of each.
 #include <benchmark/benchmark.h>
 
-#include "ai/bit_well.h"
+#include "ai/kernel/bit_well.h"
 #include "board/chain.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "ai/registry.h"
-#include "board/console.h"
-#include "run_options.h"
-#include "tournament.h"
+#include "sys/console.h"
+#include "play/run_options.h"
+#include "play/tournament.h"
 
 namespace {
 constexpr int MovesPerGame = 40;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "ai/registry.h"
-#include "frontend/draw.h"
-#include "frontend/mouse.h"
+#include "app/draw.h"
+#include "app/mouse.h"
 #include "game/game_state.h"
-#include "kit/kit.h"
+#include "platform/kit.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/external_ai.h"
+#include "ai/external/external_ai.h"
 #include "ai/registry.h"
-#include "board/console.h"
+#include "sys/console.h"
 #include "position/position_file.h"
 
 // The example's own code in a namespace of its own, its main renamed, so that its search can

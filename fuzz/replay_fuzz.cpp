@@ -6,7 +6,7 @@
 #include <cstring>
 #include <span>
 
-#include "board/console.h"
+#include "sys/console.h"
 #include "game/history.h"
 #include "game/turn.h"
 #include "replay/replay_format.h"

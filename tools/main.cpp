@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "board/console.h"
-#include "commands.h"
-#include "files/signal_cleanup.h"
+#include "sys/console.h"
+#include "commands/commands.h"
+#include "sys/signal_cleanup.h"
 
 namespace {
 constexpr const char* Usage =

@@ -4,7 +4,7 @@
 // make their own players; read the registry (aiCount) once before they start.
 #include <memory>
 
-#include "ai/external_ai.h"
+#include "ai/external/external_ai.h"
 #include "board/board.h"
 #include "game/sequence.h"
 

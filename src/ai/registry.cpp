@@ -3,9 +3,9 @@
 #include <deque>
 #include <memory>
 
-#include "ai/external_ai.h"
-#include "ai/external_ai_file.h"
-#include "board/console.h"
+#include "ai/external/external_ai.h"
+#include "ai/external/external_ai_file.h"
+#include "sys/console.h"
 #include "game/ai_names.h"
 
 namespace {

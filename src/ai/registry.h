@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ai/ais.h"
-#include "ai/external_ai_spec.h"
+#include "ai/builtin/ais.h"
+#include "ai/external/external_ai_spec.h"
 
 // Every built-in AI: its own copies of the board and of the sequence rotated so that pair 0
 // is the current pair; returns a placement, or (-1, -1) for none.
@@ -22,7 +22,7 @@ struct BuiltinAi {
 
 inline constexpr BuiltinAi BuiltinAis[] = {
 #define BUILTIN_AI(name, function) {name, function},
-#include "ai/builtin_ais.inc"
+#include "ai/builtin/builtin_ais.inc"
 #undef BUILTIN_AI
 };
 inline constexpr int BuiltinAiCount = static_cast<int>(std::size(BuiltinAis));

@@ -4,7 +4,7 @@
 
 #include "ai/ai_player.h"
 #include "ai/registry.h"
-#include "board/console.h"
+#include "sys/console.h"
 #include "game/turn.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/console.h"
+#include "sys/console.h"
 
 namespace {
 const char* glyph(CellCode code) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/cell_letters.h"
-#include "files/printable_text.h"
-#include "files/text_lines.h"
+#include "sys/printable_text.h"
+#include "sys/text_lines.h"
 
 namespace {
 constexpr std::string_view BoardLetters = ".RBYG*";

@@ -1,7 +1,7 @@
 #include "position/position_load.h"
 
-#include "board/console.h"
-#include "files/input_file.h"
+#include "sys/console.h"
+#include "sys/input_file.h"
 #include "position/position_game.h"
 #include "position/position_text.h"
 

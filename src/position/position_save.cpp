@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "board/console.h"
-#include "files/output_file.h"
+#include "sys/console.h"
+#include "sys/output_file.h"
 #include "position/position_game.h"
 
 namespace {

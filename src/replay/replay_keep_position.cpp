@@ -1,6 +1,6 @@
 #include "replay/replay_keep_position.h"
 
-#include "board/console.h"
+#include "sys/console.h"
 #include "position/position_save.h"
 #include "replay/replay_rebuild.h"
 

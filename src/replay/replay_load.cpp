@@ -1,8 +1,8 @@
 // loadReplay: a replay file dropped on the window.
 #include <string>
 
-#include "board/console.h"
-#include "files/input_file.h"
+#include "sys/console.h"
+#include "sys/input_file.h"
 #include "replay/replay_io.h"
 #include "replay/replay_rebuild.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "board/console.h"
-#include "files/output_file.h"
+#include "sys/console.h"
+#include "sys/output_file.h"
 #include "replay/replay_io.h"
 #include "replay/replay_keep_position.h"
 #include "replay/replay_rebuild.h"

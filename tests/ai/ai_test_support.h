@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/console.h"
+#include "sys/console.h"
 #include "board/dump.h"
 #include "game/sequence.h"
 #include "support/console_capture.h"

@@ -1,6 +1,6 @@
 // The bound of a chain's score from counts of blobs: the closed form against every way of sharing
 // the blobs out among the steps, and against the chains random wells really play.
-#include "ai/chain_score_bound.h"
+#include "ai/kernel/chain_score_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "ai/bit_well.h"
+#include "ai/kernel/bit_well.h"
 #include "board/chain.h"
 #include "support/random_well.h"
 

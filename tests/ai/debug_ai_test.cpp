@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ais.h"
+#include "ai/builtin/ais.h"
 #include "ai_test_support.h"
 #include "support/board_text.h"
 

@@ -1,5 +1,5 @@
 // The list of external AIs: good lines, broken lines and what the registry makes of them.
-#include "ai/external_ai_file.h"
+#include "ai/external/external_ai_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "ai/registry.h"
-#include "files/input_file.h"
+#include "sys/input_file.h"
 
 namespace {
 using Words = std::vector<std::string>;

@@ -1,5 +1,5 @@
 // External AIs run as real child processes: small shell programs that behave well or badly.
-#include "ai/external_ai.h"
+#include "ai/external/external_ai.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "ai/ai_player.h"
-#include "ai/external_protocol.h"
+#include "ai/external/external_protocol.h"
 #include "ai/registry.h"
 #include "ai/runner.h"
 #include "ai_test_support.h"

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "ai/ais.h"
-#include "ai/opening.h"
+#include "ai/builtin/ais.h"
+#include "ai/builtin/opening.h"
 #include "ai_test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "ai/bit_well.h"
+#include "ai/kernel/bit_well.h"
 
 using namespace bitwell;
 

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "ai/bit_well.h"
+#include "ai/kernel/bit_well.h"
 #include "support/random_well.h"
 
 using namespace bitwell;

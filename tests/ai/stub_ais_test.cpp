@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "ai/ais.h"
+#include "ai/builtin/ais.h"
 #include "ai_test_support.h"
 
 TEST(Test2Ai, PrintsOnlyNoFireAndReturnsColumnOneWithNoRotation) {

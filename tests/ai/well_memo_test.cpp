@@ -2,7 +2,7 @@
 // "met" once the memo is full.
 #include <gtest/gtest.h>
 
-#include "ai/well_memo.h"
+#include "ai/kernel/well_memo.h"
 
 using namespace bitwell;
 

@@ -14,7 +14,7 @@ Python greedy | python3 "$TOKOKUPURO_SOURCE_DIR/examples/ai/greedy_ai.py" tag-$E
 this line has no bar
 Dies at once | sh -c "exit 4"
 LIST
-builtins=$(grep -c '^BUILTIN_AI(' "$TOKOKUPURO_SOURCE_DIR/src/ai/builtin_ais.inc")
+builtins=$(grep -c '^BUILTIN_AI(' "$TOKOKUPURO_SOURCE_DIR/src/ai/builtin/builtin_ais.inc")
 
 # Where item I of the open selector list is: ten rows from y 271, then a second column.
 item_x() { if [ "$1" -lt 10 ]; then echo 300; else echo 480; fi; }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "board/console.h"
+#include "sys/console.h"
 #include "game_fixture.h"
 #include "support/board_text.h"
 

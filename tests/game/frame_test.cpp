@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "board/console.h"
-#include "frontend/draw.h"
-#include "frontend/frame_update.h"
-#include "frontend/main_loop.h"
-#include "frontend/mouse.h"
+#include "sys/console.h"
+#include "app/draw.h"
+#include "app/frame_update.h"
+#include "app/main_loop.h"
+#include "app/mouse.h"
 #include "game_fixture.h"
-#include "kit/kit.h"
+#include "platform/kit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "board/board.h"
-#include "frontend/commands.h"
+#include "app/commands.h"
 #include "game/game_state.h"
 #include "game/input_state.h"
 #include "game/turn.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "kit/kit.h"
+#include "platform/kit.h"
 #include "support/work_dir_test.h"
 
 class PositionTest : public WorkDirTest {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "frontend/position_commands.h"
-#include "frontend/commands.h"
+#include "app/position_commands.h"
+#include "app/commands.h"
 #include "position_fixture.h"
 
 namespace {

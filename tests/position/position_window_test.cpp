@@ -1,9 +1,9 @@
 // Positions in the window: dropped files, retry, the W key's file, and the clipboard.
 #include <filesystem>
 
-#include "files/input_file.h"
-#include "frontend/dropped_file.h"
-#include "frontend/position_commands.h"
+#include "sys/input_file.h"
+#include "app/dropped_file.h"
+#include "app/position_commands.h"
 #include "game/history.h"
 #include "game/turn.h"
 #include "position/position_game.h"

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "ai/ais.h"
-#include "ai/max_fire_search.h"
+#include "ai/builtin/ais.h"
+#include "ai/builtin/max_fire_ahead_ai.h"
 #include "ai/registry.h"
-#include "ai/search_ai.h"
-#include "ai/simple_ai.h"
-#include "board/console.h"
+#include "ai/builtin/search_ai.h"
+#include "ai/builtin/simple_ai.h"
+#include "sys/console.h"
 #include "reference_ais.h"
 #include "reference_positions.h"
 #include "support/board_text.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "ai/max_fire_search.h"
-#include "ai/search_ai.h"
-#include "ai/simple_ai.h"
+#include "ai/builtin/max_fire_ahead_ai.h"
+#include "ai/builtin/search_ai.h"
+#include "ai/builtin/simple_ai.h"
 #include "board/board.h"
 #include "game/sequence.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "board/chain.h"
-#include "board/console.h"
+#include "sys/console.h"
 #include "board/dump.h"
 #include "board/groups.h"
 #include "reference_ais.h"

@@ -1,6 +1,6 @@
 // The two max-score fire AIs as written, on the game's own rule functions.
 #include "board/chain.h"
-#include "board/console.h"
+#include "sys/console.h"
 #include "board/dump.h"
 #include "board/groups.h"
 #include "reference_ais.h"

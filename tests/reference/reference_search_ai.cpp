@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/chain.h"
-#include "board/console.h"
+#include "sys/console.h"
 #include "reference_ais.h"
 
 namespace reference {

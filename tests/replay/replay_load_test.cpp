@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "board/chain.h"
-#include "frontend/dropped_file.h"
+#include "app/dropped_file.h"
 #include "game/history.h"
-#include "kit/kit.h"
+#include "platform/kit.h"
 #include "replay/replay_format.h"
 #include "replay/replay_io.h"
 #include "replay_fixture.h"

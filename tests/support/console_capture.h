@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/console.h"
+#include "sys/console.h"
 
 class ConsoleCapture {
  public:

@@ -4,7 +4,7 @@
 //   const ::testing::Environment* const offscreenKit = ::testing::AddGlobalTestEnvironment(new OffscreenKit);
 #include <gtest/gtest.h>
 
-#include "kit/kit.h"
+#include "platform/kit.h"
 
 class OffscreenKit : public ::testing::Environment {
  public:

@@ -3,7 +3,7 @@
 // colours and some garbage.
 #include <random>
 
-#include "ai/bit_well.h"
+#include "ai/kernel/bit_well.h"
 
 inline bitwell::Well randomWell(std::mt19937& random, int topRow) {
   std::uniform_int_distribution<int> height(0, topRow);

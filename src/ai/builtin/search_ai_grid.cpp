@@ -1,0 +1,40 @@
+#include "ai/builtin/search_ai.h"
+
+#include <atomic>
+
+#include "sys/console.h"
+
+SearchGrid searchGridFromBoard(const Board& board) {
+  SearchGrid grid;
+  for (int y = 0; y < SearchGridRows; ++y) {
+    for (int x = 0; x < SearchGridColumns; ++x) {
+      const bool border = x == 0 || x == SearchGridColumns - 1 || y == 0 || y == SearchGridRows - 1;
+      grid.at(x, y) = static_cast<std::int8_t>(border ? Wall : board.at(x, y));
+    }
+  }
+  return grid;
+}
+
+SearchPairs searchPairsFromSequence(const NextSequence& next) {
+  SearchPairs pairs;
+  for (int i = 0; i < 3; ++i) pairs[i] = {axisColorOf(next, i), childColorOf(next, i)};
+  return pairs;
+}
+
+int searchColumnHeight(const SearchGrid& grid, int x) {
+  for (int y = 13; y >= 1; --y) {
+    if (grid.at(x, y) != Empty) return y;
+  }
+  return 0;
+}
+
+void SearchPrint(const SearchGrid& grid) {
+  // Counts the runs since the program started; never reset. Atomic because compare runs the
+  // AI on several threads at once.
+  static std::atomic<int> printCounter = 0;
+  consolePrintf("print : %d\n", ++printCounter);
+  for (int y = 13; y >= 1; --y) {
+    consolePrintf("%d%d%d%d%d%d\n", grid.at(1, y), grid.at(2, y), grid.at(3, y), grid.at(4, y), grid.at(5, y),
+                  grid.at(6, y));
+  }
+}

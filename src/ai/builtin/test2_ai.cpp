@@ -1,0 +1,10 @@
+#include "ai/builtin/ais.h"
+#include "sys/console.h"
+
+// A stub with the record and closing report of the max-score fire AIs and no search: it
+// exercises the run command's log without moving the pair, since -1 is not a rotation.
+Move AiTest2(Board /*board*/, NextSequence /*next*/) {
+  const Move best{1, -1};
+  consolePrintf("発火不可\n");
+  return best;
+}

@@ -1,0 +1,55 @@
+// Program entry: open the window, start a game and run frames until the window is closed.
+#include <fcntl.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "app/draw.h"
+#include "app/frame_update.h"
+#include "app/main_loop.h"
+#include "app/program_options.h"
+#include "game/game_state.h"
+#include "platform/kit.h"
+
+namespace {
+// A standard stream started closed would be taken by the next descriptor opened (the display
+// connection, a replay file) and console lines would land there; /dev/null takes its place.
+void fillClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDWR);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  fillClosedStandardStreams();
+  ProgramOptions options;
+  std::string error;
+  if (!parseProgramOptions({argv + 1, argv + argc}, options, error)) {
+    std::fprintf(stderr, "%s\n%s\n", error.c_str(), programUsage().c_str());
+    return 2;
+  }
+
+  // The console is the terminal the program was started from. Standard output stays there,
+  // line-buffered, so every line shows as soon as it ends, also when piped to a file.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // A console that goes away (the reader of a pipe ended) must not end the game: its writes
+  // then fail quietly and the window keeps running.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  // The window: 640 x 480 times the scale, the title, windowed, running while inactive. The
+  // kit prints why on standard error when it cannot start (no display, no font).
+  if (kit::startWindow(WindowTitle, options.scale) != 0) return -1;
+  if (kit::selectBackBuffer() != 0) {
+    kit::shutdown();
+    return -1;
+  }
+  kit::acceptDroppedFiles(true);
+  initialiseGame(theGame());
+
+  runMainLoop({frameUpdate, drawFrame});
+
+  std::fflush(stdout);
+  kit::shutdown();
+  return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Shared set-up for the screen tests: the offscreen kit, a clean game and clean controls,
+// and the pixel geometry of the screen.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "ai/registry.h"
+#include "app/draw.h"
+#include "app/mouse.h"
+#include "game/game_state.h"
+#include "game/turn.h"
+#include "platform/kit.h"
+
+struct Point {
+  int x;
+  int y;
+};
+
+// Well cell (x, y): top-left corner and centre on the screen.
+inline Point wellCellCorner(int x, int y) { return {18 + 32 * x, 466 - 32 * y}; }
+inline Point wellCellCentre(int x, int y) { return {34 + 32 * x, 482 - 32 * y}; }
+inline Point previewCellCorner(int x, int y) { return {479 + 21 * x, 474 - 21 * y}; }
+inline Point previewCellCentre(int x, int y) { return {489 + 21 * x, 484 - 21 * y}; }
+
+// Number of pixels in the box [x1, x2) x [y1, y2) that are not `background`.
+inline int pixelsOtherThan(int x1, int y1, int x2, int y2, std::uint32_t background) {
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) n += kit::pixel(x, y) != background;
+  return n;
+}
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    theGame() = GameState();
+    theGame().aiNameList = aiNameList();
+    theGame().nextCount = 2;
+    theHover() = HoverFields{};
+    resetButton(nextMinusButton());
+    resetButton(nextPlusButton());
+    // A frame with the button up clears the selector's press latch.
+    kit::scriptMouse(0, 0, 0);
+    updateAiSelector();
+    theAiSelector() = AiSelector{};
+    kit::clearScreen();
+  }
+
+  static void resetButton(Button& b) { b.hovered = b.held = b.clicked = false; }
+
+  // Puts the mouse at (x, y) with the given buttons and recomputes the hover fields.
+  static void hoverAt(int x, int y, int buttons = 0) {
+    kit::scriptMouse(x, y, buttons);
+    updateHover();
+  }
+
+  static void redraw() {
+    kit::clearScreen();
+    drawFrame();
+  }
+};

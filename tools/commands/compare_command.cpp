@@ -1,0 +1,106 @@
+// `compare`: several AIs play the same seeded games on every core; the summary sets them side
+// by side with confidence intervals, the CSV and the report keep every game.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "sys/console.h"
+#include "commands/commands.h"
+#include "results/comparison_summary.h"
+#include "results/output_names.h"
+#include "play/progress_pace.h"
+#include "play/replay_files.h"
+#include "play/run_options.h"
+#include "results/run_outputs.h"
+#include "play/tournament.h"
+
+namespace cli {
+
+namespace {
+constexpr const char* Usage =
+    "usage: tokokupuro-cli compare --ai A,B[,C...] --games G --seed S [--moves M] [--jobs J]\n"
+    "                              [--shard K/N] [--csv FILE] [--report FILE.html] [--save-replays DIR]\n"
+    "                              [--overwrite]\n";
+
+// Games done, rate and time left for a person watching; nothing when standard error is a
+// file or a pipe.
+class Progress {
+ public:
+  Progress() : shown_(isatty(STDERR_FILENO)), start_(std::chrono::steady_clock::now()) {}
+  void update(int done, int total) {
+    if (!shown_ || (finished_ && done == total) || !pace_.due(done == total)) return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    const double rate = seconds > 0 ? done / seconds : 0;
+    const int left = rate > 0 ? static_cast<int>((total - done) / rate + 0.5) : 0;
+    std::fprintf(stderr, "\rcompare: %d/%d games, %.2f games/s, about %dm%02ds left   ", done, total, rate,
+                 left / 60, left % 60);
+    finished_ = done == total;
+  }
+  ~Progress() {
+    if (shown_) std::fputs(finished_ ? "\n" : " stopped\n", stderr);
+  }
+
+ private:
+  bool shown_;
+  bool finished_ = false;
+  std::chrono::steady_clock::time_point start_;
+  ProgressPace pace_;
+};
+}  // namespace
+
+int compareCommand(const Args& args) {
+  RunOptions options;
+  if (!parseRunOptions(args, RunCommand::Compare, Usage, options)) return ExitUsage;
+  const WriteMode mode = outputMode(options.overwrite);
+
+  TournamentPlan plan;
+  plan.ais = options.ais;
+  plan.info = {options.seed, options.moves};
+  plan.games = gamesToPlay(options);
+  plan.jobs = options.jobs;
+  plan.replayMode = mode;
+
+  // Every output is checked before the games, so a bad or taken path costs no playing time.
+  if (!options.replayDir.empty()) {
+    std::vector<std::string> all;
+    for (const AiChoice& ai : plan.ais) {
+      plan.replayPaths.emplace_back();
+      for (int game : plan.games)
+        plan.replayPaths.back().push_back(replayPath(options.replayDir, ai, options.seed, game));
+      all.insert(all.end(), plan.replayPaths.back().begin(), plan.replayPaths.back().end());
+    }
+    if (namesAReplay(options.csvPath, "--csv", all) || namesAReplay(options.reportPath, "--report", all))
+      return ExitFailure;
+    if (!prepareReplayFolder(options.replayDir, all, mode)) return ExitFailure;
+  }
+  RunOutputs outputs;
+  if (!outputs.open(options.csvPath, options.reportPath, mode)) return ExitFailure;
+
+  RunResults results;
+  bool played = false;
+  {
+    Progress progress;
+    const ConsoleSilence silence;  // the AIs' own lines
+    played = playTournament(plan, results, [&](int done, int total) { progress.update(done, total); });
+  }
+  if (!played) {
+    std::fprintf(stderr, "compare: stopped early; no summary, CSV or report was written\n");
+    return ExitFailure;
+  }
+
+  std::string text;
+  if (options.shard.count > 1) {
+    text = "shard " + std::to_string(options.shard.index) + "/" + std::to_string(options.shard.count) + ": " +
+           std::to_string(plan.games.size()) + " of " + std::to_string(options.games) + " games\n";
+  }
+  text += summaryText(compareResults(results));
+  // The files before the summary: a reader of standard output that has gone away ends the
+  // program at the first line printed, and a summary that cannot be written fails the run in
+  // main; the games are in the files either way.
+  const bool written = outputs.write(results);
+  consolePrintf("%s", text.c_str());
+  return written ? ExitOk : ExitFailure;
+}
+
+}  // namespace cli

@@ -1,0 +1,115 @@
+#include "play/ai_choice.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+
+#include "ai/external/external_ai_file.h"
+#include "ai/registry.h"
+#include "sys/printable_text.h"
+#include "sys/spreadsheet_cell.h"
+
+namespace cli {
+
+bool takeAiOptions(Args& args, AiOptions& out) {
+  std::string file = DefaultExternalAiFile;
+  bool fileGiven = false;
+  int timeout = 0;
+  std::vector<std::string_view> commands;
+  Args rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view name = args[i];
+    if (name != "--ai-file" && name != "--ai-cmd" && name != "--ai-timeout") {
+      rest.push_back(name);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "option '%.*s' needs a value\n", static_cast<int>(name.size()), name.data());
+      return false;
+    }
+    const std::string_view value = args[++i];
+    if (name == "--ai-file") {
+      file = value;
+      fileGiven = true;
+    } else if (name == "--ai-cmd") {
+      commands.push_back(value);
+    } else if (const auto ms = parseInteger(value, 1, MaxExternalTimeoutMs)) {
+      timeout = static_cast<int>(*ms);
+    } else {
+      std::fprintf(stderr, "--ai-timeout: expected milliseconds 1..%d, found '%.*s'\n", MaxExternalTimeoutMs,
+                   static_cast<int>(value.size()), value.data());
+      return false;
+    }
+  }
+  args = rest;
+
+  // Only a name that is not there is "no such file"; one that cannot be looked at (a link loop,
+  // a folder without access) is read below, which reports the system's reason.
+  std::error_code error;
+  if (fileGiven && !std::filesystem::exists(file, error) && !error) {
+    std::fprintf(stderr, "%s: no such AI file\n", file.c_str());
+    return false;
+  }
+  std::vector<std::string> problems;
+  loadExternalAiFile(file, problems);
+  for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+  if (timeout > 0) overrideExternalTimeout(timeout);
+
+  for (const std::string_view command : commands) {
+    // The command is the AI's name in the CSV and on the console, one line each.
+    ExternalAiSpec entry;
+    std::string why = spreadsheetFormulaProblem(command);
+    if (!why.empty())
+      why = "the command is the AI's name in the CSV, and it " + why;
+    else if (command.find_first_of("\r\n") != std::string_view::npos)
+      why = "a command cannot hold a line break";
+    else if (splitCommandLine(command, entry.command, why) && entry.command.empty())
+      why = "no program given";
+    if (!why.empty()) {
+      std::fprintf(stderr, "--ai-cmd '%s': %s\n", cutPrintable(command, 80).c_str(), why.c_str());
+      return false;
+    }
+    entry.name = command;
+    out.commandAis.push_back(addExternalAi(std::move(entry)));
+  }
+  return true;
+}
+
+AiChoice aiChoiceOf(int number) { return {std::to_string(number), AiName(number), number}; }
+
+std::optional<AiChoice> parseAiChoice(std::string_view text) {
+  const int count = aiCount();
+  if (const auto n = parseInteger(text, 0, count - 1)) return aiChoiceOf(static_cast<int>(*n));
+  if (const int byName = findAiByName(text); byName >= 0) return aiChoiceOf(byName);
+  std::fprintf(stderr, "expected an AI number 0..%d or an AI name, found '%s'; the AIs are:\n", count - 1,
+               cutPrintable(text, 80).c_str());
+  for (int i = 0; i < count; ++i) std::fprintf(stderr, "  %d  %s\n", i, printableText(AiName(i)).c_str());
+  return std::nullopt;
+}
+
+std::optional<std::vector<AiChoice>> parseAiList(std::string_view text) {
+  std::vector<AiChoice> choices;
+  std::unordered_set<std::string> listed;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    const auto choice = parseAiChoice(item);
+    if (!choice) return std::nullopt;
+    if (!listed.insert(choice->id).second) {
+      std::fprintf(stderr, "--ai: AI %s (%s) is listed twice\n", choice->id.c_str(),
+                   printableText(choice->name).c_str());
+      return std::nullopt;
+    }
+    choices.push_back(*choice);
+    if (comma == std::string_view::npos) return choices;
+    start = comma + 1;
+  }
+}
+
+MoveChooser chooserOf(std::shared_ptr<AiPlayer> player) {
+  return [player](Board board, NextSequence next) { return player->decide(board, next); };
+}
+
+}  // namespace cli

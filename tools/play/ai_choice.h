@@ -1,0 +1,58 @@
+#pragma once
+// How every subcommand that takes an AI reads it: a number as the selector shows it, or a
+// name, built-in or external, plus the options that bring external AIs in. A subcommand calls
+// takeAiOptions on its arguments first, then parseAiChoice (or parseAiList) on its AI
+// arguments; each worker that plays games then makes its own AiPlayer of every AI, so every
+// worker owns its external AI process.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ai/ai_player.h"
+#include "board/board.h"
+#include "play/cli_common.h"
+#include "game/sequence.h"
+
+namespace cli {
+
+// Usage text for the options below, to append to a subcommand's usage.
+inline constexpr const char* AiOptionsUsage =
+    "  --ai-file FILE         external AIs from FILE instead of data/ais.txt\n"
+    "  --ai-cmd \"PROGRAM ARGS\" a one-off external AI (named after the command)\n"
+    "  --ai-timeout MS        time limit for one answer of every external AI\n";
+
+struct AiOptions {
+  std::vector<int> commandAis;  // the numbers of the --ai-cmd AIs, in order
+};
+
+// Takes --ai-file, --ai-cmd and --ai-timeout out of `args` wherever they stand and loads the
+// external AIs (data/ais.txt without --ai-file). Broken lines of the file are reported on
+// standard error and skipped. False, with a message, on a bad option or a missing --ai-file.
+bool takeAiOptions(Args& args, AiOptions& out);
+
+struct AiChoice {
+  std::string id;    // how files and tables name the AI: its registry number
+  std::string name;  // the AI's own name, as the selector shows it
+  int number = -1;   // registry number
+};
+
+// The choice for registry number `number`.
+AiChoice aiChoiceOf(int number);
+
+// An AI by number or by name; otherwise prints the AI list on standard error, gives nothing.
+std::optional<AiChoice> parseAiChoice(std::string_view text);
+
+// A comma-separated list of AIs, each as parseAiChoice takes it, none twice.
+std::optional<std::vector<AiChoice>> parseAiList(std::string_view text);
+
+// Decides one placement: the AI's copies of the board and of the rotated sequence in, its
+// answer out (anything, including an invalid placement).
+using MoveChooser = std::function<Move(Board board, NextSequence next)>;
+
+// A chooser that asks `player`, which it keeps alive.
+MoveChooser chooserOf(std::shared_ptr<AiPlayer> player);
+
+}  // namespace cli

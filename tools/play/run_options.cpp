@@ -1,0 +1,146 @@
+#include "play/run_options.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "play/run_results.h"
+
+namespace cli {
+
+namespace {
+bool parseShard(std::string_view text, Shard& shard) {
+  const std::size_t slash = text.find('/');
+  if (slash != std::string_view::npos) {
+    const auto count = parseInteger(text.substr(slash + 1), 1, 1'000'000);
+    const auto index = count ? parseInteger(text.substr(0, slash), 0, *count - 1) : std::nullopt;
+    if (index) {
+      shard = {static_cast<int>(*index), static_cast<int>(*count)};
+      return true;
+    }
+  }
+  std::fprintf(stderr, "--shard: expected K/N with 0 <= K < N, found '%.*s'\n", static_cast<int>(text.size()),
+               text.data());
+  return false;
+}
+}  // namespace
+
+bool parseRunOptions(const Args& given, RunCommand command, const char* usage, RunOptions& o) {
+  const bool compare = command == RunCommand::Compare;
+  Args args = given;
+  AiOptions external;
+  if (!takeAiOptions(args, external)) return false;
+  bool haveAi = false, haveGames = false, haveSeed = false;
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    const std::string_view name = args[i];
+    if (name == "--overwrite") {
+      o.overwrite = true;
+      --i;  // a flag without a value
+      continue;
+    }
+    if (!name.starts_with("--")) {
+      std::fprintf(stderr, "unexpected word '%.*s': options are written --name value\n%s",
+                   static_cast<int>(name.size()), name.data(), usage);
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "option '%.*s' needs a value\n%s", static_cast<int>(name.size()), name.data(),
+                   usage);
+      return false;
+    }
+    const std::string_view value = args[i + 1];
+    auto number = [&](long long min, long long max) {
+      const auto n = parseInteger(value, min, max);
+      if (!n)
+        std::fprintf(stderr, "%.*s: expected a whole number %lld..%lld, found '%.*s'\n",
+                     static_cast<int>(name.size()), name.data(), min, max, static_cast<int>(value.size()),
+                     value.data());
+      return n;
+    };
+    // A path option given as "" would write nowhere that anyone could find.
+    auto path = [&](std::string& out) {
+      if (value.empty()) {
+        std::fprintf(stderr, "%.*s: expected a path, found an empty one\n", static_cast<int>(name.size()),
+                     name.data());
+        return false;
+      }
+      out = value;
+      return true;
+    };
+    if (name == "--ai") {
+      if (compare) {
+        const auto list = parseAiList(value);
+        if (!list) return false;
+        o.ais = *list;
+      } else {
+        const auto choice = parseAiChoice(value);
+        if (!choice) return false;
+        o.ais = {*choice};
+      }
+      haveAi = true;
+    } else if (name == "--games") {
+      const auto n = number(1, MostGames);
+      if (!n) return false;
+      o.games = static_cast<int>(*n);
+      haveGames = true;
+    } else if (name == "--seed") {
+      const auto n = number(0, 0xFFFFFFFFLL);
+      if (!n) return false;
+      o.seed = static_cast<std::uint32_t>(*n);
+      haveSeed = true;
+    } else if (name == "--moves") {
+      const auto n = number(1, MostMoveLimit);
+      if (!n) return false;
+      o.moves = static_cast<int>(*n);
+    } else if (compare && name == "--jobs") {
+      const auto n = number(1, 1024);
+      if (!n) return false;
+      o.jobs = static_cast<int>(*n);
+    } else if (compare && name == "--shard") {
+      if (!parseShard(value, o.shard)) return false;
+    } else if (name == "--save-replays") {
+      if (!path(o.replayDir)) return false;
+    } else if (name == "--csv") {
+      if (!path(o.csvPath)) return false;
+    } else if (compare && name == "--report") {
+      if (!path(o.reportPath)) return false;
+    } else {
+      std::fprintf(stderr, "unknown option '%.*s'\n%s", static_cast<int>(name.size()), name.data(), usage);
+      return false;
+    }
+  }
+  // Each --ai-cmd program plays too: after the listed AIs in compare (once, also when --ai
+  // names it), as the AI of selfplay.
+  for (const int number : external.commandAis) {
+    if (!compare && haveAi) break;
+    const AiChoice choice = aiChoiceOf(number);
+    if (std::any_of(o.ais.begin(), o.ais.end(), [&](const AiChoice& ai) { return ai.id == choice.id; }))
+      continue;
+    o.ais.push_back(choice);
+    haveAi = true;
+  }
+  if (!haveAi || !haveGames || !haveSeed) {
+    std::fprintf(stderr, "--ai, --games and --seed are required\n%s%s", usage, AiOptionsUsage);
+    return false;
+  }
+  if (o.ais.size() > static_cast<std::size_t>(MostAisInRun)) {
+    std::fprintf(stderr, "%zu AIs given: one run compares at most %d (run several comparisons instead)\n",
+                 o.ais.size(), MostAisInRun);
+    return false;
+  }
+  if (!o.replayDir.empty() && o.moves > ReplayMoveLimit) {
+    std::fprintf(stderr, "--save-replays needs --moves of at most %d: a replay holds no more moves\n",
+                 ReplayMoveLimit);
+    return false;
+  }
+  return true;
+}
+
+std::vector<int> gamesToPlay(const RunOptions& o) {
+  std::vector<int> games;
+  for (int k = 0; k < o.games; ++k) {
+    if (o.shard.has(k)) games.push_back(k);
+  }
+  return games;
+}
+
+}  // namespace cli

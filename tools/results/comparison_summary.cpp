@@ -1,0 +1,137 @@
+#include "results/comparison_summary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "sys/printable_text.h"
+
+namespace cli {
+
+namespace {
+// printf into a string as long as the text needs: a line holds names of any length.
+std::string format(const char* f, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* f, ...) {
+  va_list args, again;
+  va_start(args, f);
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, f, args);
+  va_end(args);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), f, again);
+  va_end(again);
+  text.pop_back();
+  return text;
+}
+
+template <typename Field>
+std::vector<double> column(const AiGames& ai, Field field) {
+  std::vector<double> values;
+  for (const GameRecord& r : ai.games) values.push_back(field(r));
+  return values;
+}
+
+AiFigures figuresOf(const AiGames& ai) {
+  AiFigures f;
+  f.ai = ai.ai;
+  f.games = static_cast<int>(ai.games.size());
+  const auto scores = scoresOf(ai);
+  f.scoreMean = mean(scores);
+  f.scoreInterval = meanInterval95(scores);
+  f.scoreMedian = median(scores);
+  f.scoreP10 = percentile(scores, 0.1);
+  f.scoreP90 = percentile(scores, 0.9);
+  f.scoreMax = maximum(scores);
+  f.chainMean = mean(column(ai, [](const GameRecord& r) { return r.longestChain; }));
+  for (const GameRecord& r : ai.games) {
+    if (r.longestChain >= static_cast<int>(f.gamesByLongestChain.size()))
+      f.gamesByLongestChain.resize(r.longestChain + 1);
+    ++f.gamesByLongestChain[r.longestChain];
+    f.toppedOut += r.toppedOut;
+    f.rebuildsDifferently += r.rebuildsDifferently;
+  }
+  f.movesMean = mean(column(ai, [](const GameRecord& r) { return r.moves; }));
+  f.decisionMedianMs = median(column(ai, [](const GameRecord& r) { return r.decisionMedianMs; }));
+  f.decisionMaxMs = maximum(column(ai, [](const GameRecord& r) { return r.decisionMaxMs; }));
+  f.externalFaults = ai.externalFaults;
+  return f;
+}
+
+double share(int part, int whole) { return whole ? 100.0 * part / whole : 0; }
+}  // namespace
+
+std::vector<double> scoresOf(const AiGames& ai) {
+  std::vector<double> scores;
+  for (const GameRecord& r : ai.games) scores.push_back(r.totalScore);
+  return scores;
+}
+
+Comparison compareResults(const RunResults& results) {
+  Comparison c;
+  c.info = results.info;
+  for (const AiGames& ai : results.ais) c.ais.push_back(figuresOf(ai));
+  for (std::size_t a = 0; a < results.ais.size(); ++a) {
+    for (std::size_t b = a + 1; b < results.ais.size(); ++b) {
+      c.pairs.push_back({results.ais[a].ai, results.ais[b].ai,
+                         pairedDifference(scoresOf(results.ais[a]), scoresOf(results.ais[b]))});
+    }
+  }
+  return c;
+}
+
+std::string aiLabel(const AiChoice& ai) { return printableText(ai.name) + " (" + ai.id + ")"; }
+
+std::string verdict(const PairFigures& p) {
+  const PairedDifference& d = p.difference;
+  if (!d.distinguishable()) {
+    return format("%s and %s cannot be told apart at the 95%% level: the interval of the difference %s.",
+                  aiLabel(p.a).c_str(), aiLabel(p.b).c_str(),
+                  d.games < 2 ? "needs at least two games" : "contains zero");
+  }
+  const bool aAhead = d.mean > 0;
+  return format(
+      "%s scores more than %s by %.2f points a game on average; at the 95%% level the difference is "
+      "distinguishable from zero.",
+      aiLabel(aAhead ? p.a : p.b).c_str(), aiLabel(aAhead ? p.b : p.a).c_str(), std::fabs(d.mean));
+}
+
+std::string summaryText(const Comparison& c) {
+  std::string text;
+  for (const AiFigures& f : c.ais) {
+    text += format("ai %s %s: %d games (seed %u, at most %d moves)\n", f.ai.id.c_str(),
+                   printableText(f.ai.name).c_str(), f.games, c.info.seed, c.info.moveLimit);
+    text += format(
+        "  total score: mean %.2f (95%% CI %.2f to %.2f), median %.1f, 10th percentile %.1f, 90th percentile "
+        "%.1f, max %.0f\n",
+        f.scoreMean, f.scoreInterval.low, f.scoreInterval.high, f.scoreMedian, f.scoreP10, f.scoreP90,
+        f.scoreMax);
+    text += format("  longest chain: mean %.2f; games by longest chain:", f.chainMean);
+    for (std::size_t n = 0; n < f.gamesByLongestChain.size(); ++n) {
+      if (f.gamesByLongestChain[n]) text += format(" %zu:%d", n, f.gamesByLongestChain[n]);
+    }
+    text += "\n";
+    text += format("  moves survived: mean %.2f; %d of %d games ended with cell (3,12) filled\n", f.movesMean,
+                   f.toppedOut, f.games);
+    text += format("  decision time: median of the games' medians %.3f ms, max %.3f ms\n", f.decisionMedianMs,
+                   f.decisionMaxMs);
+    text += format("  replays that rebuild differently: %d of %d games\n", f.rebuildsDifferently, f.games);
+    // The AIs' console lines are not shown while the games play, so their faults are summed up.
+    if (f.externalFaults)
+      text += format("  external AI faults: %d (each a decision with no move)\n", *f.externalFaults);
+  }
+  for (const PairFigures& p : c.pairs) {
+    const PairedDifference& d = p.difference;
+    text +=
+        format("%s vs %s: %d games played by both\n", aiLabel(p.a).c_str(), aiLabel(p.b).c_str(), d.games);
+    text += format("  total score difference (%s minus %s): mean %.2f (95%% CI %.2f to %.2f)\n",
+                   p.a.id.c_str(), p.b.id.c_str(), d.mean, d.interval.low, d.interval.high);
+    text += format("  games won: %s %d (%.1f%%), %s %d (%.1f%%), tied %d (%.1f%%)\n", aiLabel(p.a).c_str(),
+                   d.aWins, share(d.aWins, d.games), aiLabel(p.b).c_str(), d.bWins, share(d.bWins, d.games),
+                   d.ties, share(d.ties, d.games));
+    text += "  " + verdict(p) + "\n";
+  }
+  return text;
+}
+
+}  // namespace cli

@@ -1,0 +1,54 @@
+#pragma once
+// The figures of a comparison, computed once from the records and then written as the text
+// summary of compare and merge and as the tables of the HTML report.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "play/run_results.h"
+#include "stats/stats.h"
+
+namespace cli {
+
+struct AiFigures {
+  AiChoice ai;
+  int games = 0;
+  double scoreMean = 0;
+  Interval scoreInterval;
+  double scoreMedian = 0, scoreP10 = 0, scoreP90 = 0, scoreMax = 0;
+  double chainMean = 0;
+  std::vector<int> gamesByLongestChain;  // [n]: games whose longest chain was n
+  double movesMean = 0;
+  int toppedOut = 0;
+  int rebuildsDifferently = 0;  // games whose replay would not give back the game as played
+  double decisionMedianMs = 0;  // median of the games' median decision times
+  double decisionMaxMs = 0;
+  std::optional<int> externalFaults;  // as in AiGames
+};
+
+struct PairFigures {
+  AiChoice a, b;
+  PairedDifference difference;  // a minus b
+};
+
+struct Comparison {
+  RunInfo info;
+  std::vector<AiFigures> ais;
+  std::vector<PairFigures> pairs;  // every pair once, in the order the AIs were given
+};
+
+Comparison compareResults(const RunResults& results);
+
+// "AItest (0)": how the summary and the report name an AI, its name as printable text.
+std::string aiLabel(const AiChoice& ai);
+
+// The sentence that says whether a pair's difference stands out from zero.
+std::string verdict(const PairFigures& pair);
+
+// The text summary, one block per AI and one per pair.
+std::string summaryText(const Comparison& c);
+
+// The total scores of AI a, in game order.
+std::vector<double> scoresOf(const AiGames& ai);
+
+}  // namespace cli

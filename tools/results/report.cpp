@@ -1,0 +1,389 @@
+#include "results/report.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "results/comparison_summary.h"
+#include "sys/input_file.h"
+#include "sys/output_file.h"
+#include "sys/signal_cleanup.h"
+
+namespace cli {
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Plot {
+  const char* id;
+  const char* heading;
+  const char* note;
+};
+
+// The four plots in the order the report shows them.
+constexpr Plot Plots[] = {
+    {"scores", "Total score distribution",
+     "Share of games whose total score is at most x (log scale: the scores spread over orders of "
+     "magnitude)."},
+    {"chains", "Longest chain of a game", "Number of games by the longest chain they set off."},
+    {"survival", "Survival",
+     "Share of games still running after n moves; games stop when cell (3,12) fills."},
+    {"differences", "Paired score differences",
+     "For each pair of AIs, the difference of total score on the same game, sorted from lowest to highest."},
+};
+
+std::string escapeHtml(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// Text from outside (an AI's name, a folder's name) as a gnuplot string constant in which no character of
+// it is gnuplot syntax: every byte but letters and spaces is an octal escape of a double-quoted
+// string, so quotes, backslashes, '@' (a macro), '$' (a data block) and ';' (the end of a
+// command) all reach the plot as the characters they are. Digits are escaped too, since gnuplot
+// would read a digit after an escape as part of it. The terminal is noenhanced, so nothing in
+// the title is read as markup either.
+std::string gnuplotString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ') {
+      out += c;
+    } else {
+      out += '\\';
+      out += static_cast<char>('0' + (byte >> 6));
+      out += static_cast<char>('0' + ((byte >> 3) & 7));
+      out += static_cast<char>('0' + (byte & 7));
+    }
+  }
+  return out + "\"";
+}
+
+std::string number(double value, const char* format = "%.2f") {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+// A temporary folder for the plot data and the SVG files, removed with everything in it, also
+// when a signal stops the run. When it cannot be made (TMPDIR names no folder, a full disk), the
+// path is empty and `problem` says why.
+class WorkFolder {
+ public:
+  WorkFolder() {
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) {
+      problem_ = "cannot create a temporary folder for the plots: the system's temporary folder (TMPDIR): " +
+                 error.message();
+      return;
+    }
+    std::string pattern = (temporary / "tokokupuro-report-XXXXXX").string();
+    cleanup_.open();
+    if (::mkdtemp(pattern.data())) {
+      path_ = pattern;
+      cleanup_.armFolder(pattern);
+    } else {
+      problem_ = "cannot create a temporary folder for the plots in " + temporary.string() + ": " +
+                 std::strerror(errno);
+      cleanup_.drop();
+    }
+  }
+  ~WorkFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  const fs::path& path() const { return path_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  SignalCleanup cleanup_;  // dropped after the folder is gone
+  fs::path path_;
+  std::string problem_;
+};
+
+// Runs gnuplot on `script`; its standard error goes to `log`. True when it exits with 0.
+// gnuplot runs in a process group of its own, which a signal that stops the run takes down.
+bool runGnuplot(const std::vector<std::string>& arguments, const std::string& log) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>("gnuplot"));
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  SignalCleanup group;
+  pid_t pid = 0;
+  const int spawned = group.spawnGroup(pid, &actions, argv.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool writeData(const fs::path& path, const std::string& text, std::string& error) {
+  if (const FileError e = writeOutputFile(path.string(), text, WriteMode::CreateNew)) {
+    error = path.string() + ": " + describeInEnglish(e);
+    return false;
+  }
+  return true;
+}
+
+// Empirical distribution of the total scores, as steps over score + 1.
+std::string scoreData(const AiGames& ai) {
+  std::vector<double> scores = scoresOf(ai);
+  std::sort(scores.begin(), scores.end());
+  // The curve starts from zero at the lowest score.
+  std::string text = scores.empty() ? "" : number(scores.front() + 1, "%.0f") + " 0\n";
+  for (std::size_t i = 0; i < scores.size(); ++i)
+    text += number(scores[i] + 1, "%.0f") + " " + number(double(i + 1) / scores.size(), "%.6f") + "\n";
+  return text;
+}
+
+// One row per chain length, one column per AI.
+std::string chainData(const Comparison& c) {
+  std::size_t longest = 0;
+  for (const AiFigures& f : c.ais) longest = std::max(longest, f.gamesByLongestChain.size());
+  std::string text;
+  for (std::size_t n = 0; n < longest; ++n) {
+    text += std::to_string(n);
+    for (const AiFigures& f : c.ais) {
+      text += ' ';  // appended apart: GCC 12 at -O3 warns falsely about " " + std::string
+      text += std::to_string(n < f.gamesByLongestChain.size() ? f.gamesByLongestChain[n] : 0);
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+std::string differenceData(const AiGames& a, const AiGames& b) {
+  std::vector<double> differences;
+  for (std::size_t i = 0; i < a.games.size() && i < b.games.size(); ++i)
+    differences.push_back(double(a.games[i].totalScore) - b.games[i].totalScore);
+  std::sort(differences.begin(), differences.end());
+  std::string text;
+  for (std::size_t i = 0; i < differences.size(); ++i)
+    text += number(double(i + 1) / differences.size(), "%.6f") + " " + number(differences[i], "%.0f") + "\n";
+  return text;
+}
+
+// Writes the data files and the gnuplot script into `folder`.
+bool writePlotInputs(const RunResults& results, const Comparison& c, const fs::path& folder,
+                     std::string& script, std::string& error) {
+  // The folder is the system's temporary folder, which may be named anything: it is a string
+  // like the AIs' names, and the files in it are the run's own, named in letters and digits.
+  const auto file = [](const std::string& name) { return "folder.'/" + name + "'"; };
+  script = "folder = " + gnuplotString(folder.string()) +
+           "\n"
+           "set encoding utf8\n"
+           "set terminal svg size 760,420 dynamic noenhanced font 'sans,12' background 'white'\n"
+           "set grid\nset key outside right top\n";
+
+  script +=
+      "set output " + file("scores.svg") +
+      "\nset logscale x\nset xlabel 'total score + 1'\nset ylabel 'share of games'\nset yrange [0:1]\nplot";
+  for (std::size_t a = 0; a < results.ais.size(); ++a) {
+    const std::string name = "scores" + std::to_string(a) + ".dat";
+    if (!writeData(folder / name, scoreData(results.ais[a]), error)) return false;
+    script += (a ? ", " : " ") + file(name) + " using 1:2 with steps lw 2 title " +
+              gnuplotString(aiLabel(results.ais[a].ai));
+  }
+  script += "\nunset logscale x\nset autoscale y\n";
+
+  if (!writeData(folder / "chains.dat", chainData(c), error)) return false;
+  script +=
+      "set output " + file("chains.svg") +
+      "\nset style data histogram\nset style histogram clustered gap 1\nset style fill solid 0.8 border -1\n"
+      "set xlabel 'longest chain of the game'\nset ylabel 'games'\nset yrange [0:*]\nplot";
+  for (std::size_t a = 0; a < results.ais.size(); ++a) {
+    script += (a ? ", '' using " : " " + file("chains.dat") + " using ") + std::to_string(a + 2) +
+              (a ? "" : ":xtic(1)") + " title " + gnuplotString(aiLabel(results.ais[a].ai));
+  }
+  script += "\nset style data lines\n";
+
+  script += "set output " + file("survival.svg") +
+            "\nset xlabel 'moves'\nset ylabel 'share of games still running'\nset xrange [0:" +
+            std::to_string(c.info.moveLimit) + "]\nset yrange [0:1.05]\nplot";
+  for (std::size_t a = 0; a < results.ais.size(); ++a) {
+    const std::string name = "survival" + std::to_string(a) + ".dat";
+    if (!writeData(folder / name, survivalData(results.ais[a], c.info.moveLimit), error)) return false;
+    script += (a ? ", " : " ") + file(name) + " using 1:2 with steps lw 2 title " +
+              gnuplotString(aiLabel(results.ais[a].ai));
+  }
+  script += "\nset autoscale x\nset autoscale y\n";
+
+  script +=
+      "set output " + file("differences.svg") +
+      "\nset xlabel 'share of games'\nset ylabel 'total score difference'\nset xrange [0:1]\nplot 0 with "
+      "lines dt 2 lc 'black' notitle";
+  std::size_t pair = 0;
+  for (std::size_t a = 0; a < results.ais.size(); ++a) {
+    for (std::size_t b = a + 1; b < results.ais.size(); ++b, ++pair) {
+      const std::string name = "differences" + std::to_string(pair) + ".dat";
+      if (!writeData(folder / name, differenceData(results.ais[a], results.ais[b]), error)) return false;
+      script += ", " + file(name) + " using 1:2 with steps lw 2 title " +
+                gnuplotString(results.ais[a].ai.id + " minus " + results.ais[b].ai.id);
+    }
+  }
+  script += "\n";
+  return true;
+}
+
+// gnuplot exits with 0 even when it could not write the whole plot (a full temporary folder),
+// so a plot counts only once its closing tag is there.
+bool completeSvg(const std::string& svg) {
+  constexpr std::string_view End = "</svg>";
+  const std::size_t last = svg.find_last_not_of(" \t\r\n");
+  return last != std::string::npos && last + 1 >= End.size() &&
+         std::string_view(svg).substr(last + 1 - End.size(), End.size()) == End;
+}
+
+// An SVG file as an inline element, its ids made unique to the plot so four can share a page.
+std::string inlineSvg(const std::string& svg, const std::string& prefix) {
+  std::string out = svg.substr(std::min(svg.find("<svg"), svg.size()));
+  for (const std::string id : {"gnuplot_canvas", "gnuplot_plot", "gpDot", "gpPt"}) {
+    for (std::size_t at = out.find(id); at != std::string::npos;
+         at = out.find(id, at + prefix.size() + id.size()))
+      out.insert(at, prefix);
+  }
+  return out;
+}
+
+std::string tables(const Comparison& c) {
+  std::string html =
+      "<h2>AIs</h2>\n<table>\n<tr><th>AI</th><th>games</th><th>score mean</th><th>95% interval</th>"
+      "<th>median</th><th>10th pct</th><th>90th pct</th><th>max</th><th>longest chain mean</th>"
+      "<th>moves mean</th><th>ended full</th><th>decision median ms</th><th>decision max ms</th></tr>\n";
+  for (const AiFigures& f : c.ais) {
+    html += "<tr><td>" + escapeHtml(aiLabel(f.ai)) + "</td><td>" + std::to_string(f.games) + "</td><td>" +
+            number(f.scoreMean) + "</td><td>" + number(f.scoreInterval.low) + " to " +
+            number(f.scoreInterval.high) + "</td><td>" + number(f.scoreMedian, "%.1f") + "</td><td>" +
+            number(f.scoreP10, "%.1f") + "</td><td>" + number(f.scoreP90, "%.1f") + "</td><td>" +
+            number(f.scoreMax, "%.0f") + "</td><td>" + number(f.chainMean) + "</td><td>" +
+            number(f.movesMean) + "</td><td>" + std::to_string(f.toppedOut) + "</td><td>" +
+            number(f.decisionMedianMs, "%.3f") + "</td><td>" + number(f.decisionMaxMs, "%.3f") +
+            "</td></tr>\n";
+  }
+  html += "</table>\n";
+  if (c.pairs.empty()) return html;
+  html +=
+      "<h2>Pairs</h2>\n<table>\n<tr><th>pair</th><th>games</th><th>mean difference</th><th>95% interval</th>"
+      "<th>first wins</th><th>second wins</th><th>ties</th><th>verdict</th></tr>\n";
+  for (const PairFigures& p : c.pairs) {
+    const PairedDifference& d = p.difference;
+    html += "<tr><td>" + escapeHtml(aiLabel(p.a) + " minus " + aiLabel(p.b)) + "</td><td>" +
+            std::to_string(d.games) + "</td><td>" + number(d.mean) + "</td><td>" + number(d.interval.low) +
+            " to " + number(d.interval.high) + "</td><td>" + std::to_string(d.aWins) + "</td><td>" +
+            std::to_string(d.bWins) + "</td><td>" + std::to_string(d.ties) + "</td><td>" +
+            escapeHtml(verdict(p)) + "</td></tr>\n";
+  }
+  return html + "</table>\n";
+}
+}  // namespace
+
+std::string survivalData(const AiGames& ai, int moveLimit) {
+  // The moves on which games filled cell (3,12), each game over from its move on. The curve is
+  // written only where it changes, and at both ends: a line per game at most, whatever the limit.
+  std::vector<int> ends;
+  for (const GameRecord& r : ai.games) {
+    if (r.toppedOut && r.moves <= moveLimit) ends.push_back(r.moves);
+  }
+  std::sort(ends.begin(), ends.end());
+  std::string text;
+  const double games = std::max<std::size_t>(ai.games.size(), 1);
+  std::size_t alive = ai.games.size(), next = 0;
+  const auto point = [&](int n) {
+    while (next < ends.size() && ends[next] == n) --alive, ++next;
+    text += std::to_string(n) + " " + number(alive / games, "%.6f") + "\n";
+  };
+  point(0);
+  while (next < ends.size() && ends[next] < moveLimit) point(ends[next]);
+  if (moveLimit > 0) point(moveLimit);
+  return text;
+}
+
+bool gnuplotAvailable(std::string& why) {
+  WorkFolder folder;
+  if (folder.path().empty()) {
+    why = folder.problem();
+    return false;
+  }
+  if (runGnuplot({"-e", "exit"}, (folder.path() / "log").string())) return true;
+  why = "the report needs gnuplot, which could not be run; install it (Debian: gnuplot-nox)";
+  return false;
+}
+
+bool buildReport(const RunResults& results, std::string& html, std::string& error) {
+  const Comparison c = compareResults(results);
+  if (c.ais.empty() || c.ais.front().games == 0) {
+    error = "there are no games to plot";
+    return false;
+  }
+  WorkFolder folder;
+  if (folder.path().empty()) {
+    error = folder.problem();
+    return false;
+  }
+  std::string script;
+  if (!writePlotInputs(results, c, folder.path(), script, error)) return false;
+  const fs::path scriptPath = folder.path() / "plots.gp", log = folder.path() / "gnuplot.log";
+  if (!writeData(scriptPath, script, error)) return false;
+  if (!runGnuplot({scriptPath.string()}, log.string())) {
+    error = "gnuplot failed: " + readInputFile(log.string(), TextFileLimit, PastLimit::Ignore).bytes;
+    return false;
+  }
+
+  html =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>AI comparison, seed " +
+      std::to_string(c.info.seed) +
+      "</title>\n<style>\nbody { font-family: sans-serif; margin: 2em; color: #222; }\n"
+      "table { border-collapse: collapse; margin-bottom: 1em; font-size: 0.85em; }\n"
+      "th, td { border: 1px solid #bbb; padding: 0.25em 0.5em; text-align: right; }\n"
+      "td:first-child, td:last-child { text-align: left; }\n"
+      "figure { margin: 1em 0; } figure svg { width: 760px; height: 420px; }\n</style>\n</head>\n<body>\n";
+  html += "<h1>AI comparison</h1>\n<p>" + std::to_string(c.ais.empty() ? 0 : c.ais.front().games) +
+          " games of seed " + std::to_string(c.info.seed) + ", at most " + std::to_string(c.info.moveLimit) +
+          " moves; every AI played the same games.</p>\n";
+  html += tables(c);
+  for (const Plot& plot : Plots) {
+    const fs::path svgPath = folder.path() / (std::string(plot.id) + ".svg");
+    const InputFile svg = readInputFile(svgPath.string(), 64 * 1024 * 1024, PastLimit::Refuse);
+    if (svg.error) {
+      error = svgPath.string() + ": " + describeInEnglish(svg.error);
+      return false;
+    }
+    if (!completeSvg(svg.bytes)) {
+      error = svgPath.string() + ": gnuplot left the plot incomplete (is the temporary folder full?)";
+      return false;
+    }
+    html += "<h2>" + std::string(plot.heading) + "</h2>\n<p>" + plot.note +
+            "</p>\n<figure class=\"plot\" id=\"plot-" + plot.id + "\">\n" +
+            inlineSvg(svg.bytes, std::string(plot.id) + "-") + "</figure>\n";
+  }
+  html += "</body>\n</html>\n";
+  return true;
+}
+
+}  // namespace cli
