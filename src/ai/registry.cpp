@@ -92,7 +92,8 @@ Move DispatchAi(int number, Board board, NextSequence next) {
 }
 
 void loadExternalAiFile(const std::string& path, std::vector<std::string>& problems) {
-  std::vector<std::string> taken = builtinNames();
+  const std::vector<std::string> builtins = builtinNames();
+  NameSet taken(builtins.begin(), builtins.end());
   std::vector<ExternalAiSpec> entries;
   readExternalAiFile(path, taken, entries, problems);
   replaceExternals(std::move(entries));

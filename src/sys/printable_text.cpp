@@ -57,3 +57,14 @@ std::string quotedPrintable(std::string_view text, std::size_t limit) {
   }
   return out.append("'");
 }
+
+std::string cutPrintable(std::string_view text, std::size_t characters) {
+  std::size_t end = 0;
+  for (std::size_t counted = 0; end < text.size() && counted < characters; ++counted) {
+    ++end;
+    while (end < text.size() && isUtf8ContinuationByte(text[end])) ++end;
+  }
+  std::string out = printableText(text.substr(0, end));
+  if (end < text.size()) out += "…";
+  return out;
+}

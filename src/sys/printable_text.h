@@ -11,4 +11,9 @@ std::string printableText(std::string_view text);
 // with "..." when longer.
 std::string quotedPrintable(std::string_view text, std::size_t limit);
 
+// The printable text of at most the first `characters` characters of `text` (a byte that starts
+// no character counts as one), followed by "…" when there were more: how a value from outside
+// is echoed in a message, so that a 100 MB field costs a line, not 100 MB.
+std::string cutPrintable(std::string_view text, std::size_t characters);
+
 inline bool isUtf8ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

@@ -32,7 +32,7 @@ TEST(ExternalAiFile, ReadsEveryGoodLineAndNamesEveryBrokenOne) {
       "AItest | prog\n"
       "42 | prog\n"
       "a | b | 1 | 2\n";
-  std::vector<std::string> taken{"AItest"};
+  NameSet taken{"AItest"};
   std::vector<ExternalAiSpec> entries;
   std::vector<std::string> problems;
   parseExternalAiFile(text, "ais.txt", taken, entries, problems);
@@ -109,7 +109,7 @@ TEST(ExternalAiFile, AListThatCannotBeReadIsOneProblemAndNoAi) {
                   " bytes, no external AIs read"},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> taken;
+    NameSet taken;
     std::vector<ExternalAiSpec> entries;
     std::vector<std::string> problems;
     readExternalAiFile(c.path, taken, entries, problems);
@@ -117,4 +117,90 @@ TEST(ExternalAiFile, AListThatCannotBeReadIsOneProblemAndNoAi) {
     EXPECT_TRUE(entries.empty());
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(ExternalAiFile, NamesThatASpreadsheetWouldRunAreBrokenLinesThatSayWhy) {
+  // A tab before the name is trimmed like a space, so the sign after it is what counts.
+  const std::string text =
+      "=HYPERLINK(\"http://example.invalid\") | prog\n"
+      "+cmd /C calc | prog\n"
+      "-2+3 | prog\n"
+      "@SUM(1+1) | prog\n"
+      "\t=1 | prog\n"
+      "\rx | prog\n"
+      "a=b+c | prog\n";
+  NameSet taken;
+  std::vector<ExternalAiSpec> entries;
+  std::vector<std::string> problems;
+  parseExternalAiFile(text, "ais.txt", taken, entries, problems);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "a=b+c");
+  const Words expected{
+      "ais.txt: line 1: the name '=HYPERLINK(\"http://example.invalid\")' begins with '='",
+      "ais.txt: line 2: the name '+cmd /C calc' begins with '+'",
+      "ais.txt: line 3: the name '-2+3' begins with '-'",
+      "ais.txt: line 4: the name '@SUM(1+1)' begins with '@'",
+      "ais.txt: line 5: the name '=1' begins with '='",
+      "ais.txt: line 6: the name '\\rx' begins with a carriage return",
+  };
+  ASSERT_EQ(problems.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(problems[i].rfind(expected[i] + ", ", 0), 0u) << problems[i];
+    EXPECT_NE(problems[i].find("spreadsheet"), std::string::npos) << problems[i];
+  }
+}
+
+// A list of tens of thousands of lines loads in one pass (names are looked up in a hash set),
+// and a list of broken lines is told in a few lines, not one a line.
+TEST(ExternalAiFile, ALargeListLoadsWholeAndItsBrokenLinesAreCounted) {
+  // Every name of one, two and three letters, as many as fit in the file size limit.
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::vector<std::string> names;
+  for (const char a : letters) names.push_back(std::string(1, a));
+  for (const char a : letters)
+    for (const char b : letters) names.push_back(std::string{a, b});
+  for (const char a : letters)
+    for (const char b : letters)
+      for (const char c : letters) names.push_back(std::string{a, b, c});
+  std::string distinct;
+  std::size_t lines = 0;
+  for (; distinct.size() + names[lines].size() + 3 <= TextFileLimit; ++lines)
+    distinct += names[lines] + "|p\n";
+  ASSERT_GT(lines, 44'000u);
+  NameSet taken;
+  std::vector<ExternalAiSpec> entries;
+  std::vector<std::string> problems;
+  parseExternalAiFile(distinct, "ais.txt", taken, entries, problems);
+  EXPECT_EQ(entries.size(), lines);
+  EXPECT_TRUE(problems.empty());
+
+  constexpr int Copies = 65'536;  // the shortest lines that fit
+  std::string copies;
+  for (int i = 0; i < Copies; ++i) copies += "d|p\n";
+  ASSERT_LE(copies.size(), TextFileLimit);
+  NameSet none;
+  entries.clear();
+  parseExternalAiFile(copies, "ais.txt", none, entries, problems);
+  EXPECT_EQ(entries.size(), 1u);
+  ASSERT_EQ(problems.size(), static_cast<std::size_t>(ReportedBrokenLines) + 1);
+  EXPECT_EQ(problems.front(), "ais.txt: line 2: the name 'd' is already taken by another AI");
+  EXPECT_EQ(problems[ReportedBrokenLines - 1], "ais.txt: line " + std::to_string(ReportedBrokenLines + 1) +
+                                                   ": the name 'd' is already taken by another AI");
+  EXPECT_EQ(problems.back(),
+            "ais.txt: " + std::to_string(Copies - 1 - ReportedBrokenLines) + " more broken lines not shown");
+}
+
+TEST(ExternalAiFile, ValuesAreEchoedEscapedAndCutToALine) {
+  // A name that sets the terminal's title, twice; a time limit of a thousand digits.
+  const std::string titled = "\x1b]0;owned\x07 ai | p\n";
+  const std::string text = titled + titled + "x | p | " + std::string(1000, '9') + "\n";
+  NameSet taken;
+  std::vector<ExternalAiSpec> entries;
+  std::vector<std::string> problems;
+  parseExternalAiFile(text, "ais.txt", taken, entries, problems);
+  const Words expected{
+      "ais.txt: line 2: the name '\\x1b]0;owned\\x07 ai' is already taken by another AI",
+      "ais.txt: line 3: expected a time limit of 1..600000 ms, found '" + std::string(80, '9') + "…'",
+  };
+  EXPECT_EQ(problems, expected);
 }

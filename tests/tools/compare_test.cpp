@@ -89,10 +89,11 @@ TEST(CliCompare, SameFiguresForAnyJobsForSelfplayAndForMergedShards) {
   std::string error;
   cli::GameRecord record;
   record.game = 4;
+  record.moves = 8;
   record.totalScore = 1234;
   record.toppedOut = true;
   ASSERT_TRUE(
-      cli::parseGameCsv(cli::csvHeader() + cli::csvRow({"x", "a, \"b\"", -1}, {7, 9}, record), parsed, error))
+      cli::parseGameCsv(cli::csvHeader() + cli::csvRow({"8", "a, \"b\"", -1}, {7, 9}, record), parsed, error))
       << error;
   ASSERT_EQ(parsed.size(), 1u);
   EXPECT_EQ(parsed[0].ai.name, "a, \"b\"");
@@ -104,6 +105,7 @@ TEST(CliCompare, MergeReadsAShardThatASpreadsheetSaved) {
   // A byte order mark first and CRLF line ends, as spreadsheets save "CSV UTF-8".
   cli::GameRecord record;
   record.game = 2;
+  record.moves = 10;
   std::string saved = "\xEF\xBB\xBF";
   for (const char c : cli::csvHeader() + cli::csvRow({"3", "r", 3}, {1, 10}, record))
     saved += c == '\n' ? std::string("\r\n") : std::string(1, c);

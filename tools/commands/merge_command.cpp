@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <map>
+#include <unordered_map>
 
 #include "sys/console.h"
 #include "commands/commands.h"
 #include "results/comparison_summary.h"
 #include "sys/input_file.h"
+#include "sys/printable_text.h"
 #include "results/game_csv.h"
 #include "play/replay_files.h"
 #include "results/run_outputs.h"
@@ -53,13 +54,18 @@ bool parseMergeOptions(const Args& args, MergeOptions& o) {
   return true;
 }
 
+// A name of a shard as a message shows it; file names are shown whole, as printable text.
+std::string shown(std::string_view text) { return cutPrintable(text, 80); }
+
 // Puts the rows of all files into one run: one seed and move limit, every AI under one name,
-// every game once per AI, every AI with the same games, and no game left out from game 1 to
-// the last. Games after the last are beyond notice: the files do not say how many were played.
+// at most MostAisInRun AIs, every game once per AI, every AI with the same games, and no game
+// left out from game 1 to the last. Games after the last are beyond notice: the files do not
+// say how many were played. Memory grows with the rows, whatever their game numbers.
 bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& files, RunResults& results) {
-  // fileOf[a][game]: 1 + the index of the file that holds AI a's game, 0 while none does.
+  // fileOf[a][i]: the index of the file that holds results.ais[a].games[i].
   std::vector<std::vector<std::size_t>> fileOf;
-  std::map<std::string, std::string> namedIn;  // ai -> file that first named it
+  std::unordered_map<std::string, std::size_t> aiIndex;  // id -> index in results.ais
+  std::vector<std::size_t> namedIn;                      // by AI: the file that first named it
   bool first = true;
   for (std::size_t f = 0; f < files.size(); ++f) {
     const auto& [path, rows] = files[f];
@@ -68,39 +74,53 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
       if (row.info.seed != results.info.seed || row.info.moveLimit != results.info.moveLimit) {
         std::fprintf(stderr,
                      "%s: game %d has seed %u and move limit %d, another file seed %u and move limit %d\n",
-                     path.c_str(), row.record.game + 1, row.info.seed, row.info.moveLimit, results.info.seed,
-                     results.info.moveLimit);
+                     printableText(path).c_str(), row.record.game + 1, row.info.seed, row.info.moveLimit,
+                     results.info.seed, results.info.moveLimit);
         return false;
       }
-      auto ai = std::find_if(results.ais.begin(), results.ais.end(),
-                             [&](const AiGames& a) { return a.ai.id == row.ai.id; });
-      if (ai == results.ais.end()) {
-        ai = results.ais.insert(results.ais.end(), {row.ai, {}, {}});
+      const auto [at, added] = aiIndex.try_emplace(row.ai.id, results.ais.size());
+      if (added) {
+        if (results.ais.size() == static_cast<std::size_t>(MostAisInRun)) {
+          std::fprintf(stderr, "%s: AI %s is one AI more than the %d that one run compares\n",
+                       printableText(path).c_str(), row.ai.id.c_str(), MostAisInRun);
+          return false;
+        }
+        results.ais.push_back({row.ai, {}, {}});
         fileOf.emplace_back();
-        namedIn[row.ai.id] = path;
+        namedIn.push_back(f);
       }
+      AiGames& ai = results.ais[at->second];
       // Another AI list or build numbers the AIs differently: AI 8 of one is not AI 8 of another.
-      if (ai->ai.name != row.ai.name) {
+      if (ai.ai.name != row.ai.name) {
         std::fprintf(stderr, "%s: AI %s is '%s' there but '%s' in %s: were the shards run with other AIs?\n",
-                     path.c_str(), row.ai.id.c_str(), row.ai.name.c_str(), ai->ai.name.c_str(),
-                     namedIn[row.ai.id].c_str());
+                     printableText(path).c_str(), row.ai.id.c_str(), shown(row.ai.name).c_str(),
+                     shown(ai.ai.name).c_str(), printableText(files[namedIn[at->second]].first).c_str());
         return false;
       }
-      std::vector<std::size_t>& held = fileOf[ai - results.ais.begin()];
-      const auto game = static_cast<std::size_t>(row.record.game);
-      if (game >= held.size()) held.resize(game + 1);
-      if (held[game]) {
-        std::fprintf(stderr, "%s: AI %s game %d is also in %s\n", path.c_str(), row.ai.id.c_str(),
-                     row.record.game + 1, files[held[game] - 1].first.c_str());
-        return false;
-      }
-      held[game] = f + 1;
-      ai->games.push_back(row.record);
+      ai.games.push_back(row.record);
+      fileOf[at->second].push_back(f);
     }
   }
-  for (AiGames& ai : results.ais) {
-    std::sort(ai.games.begin(), ai.games.end(),
-              [](const GameRecord& a, const GameRecord& b) { return a.game < b.game; });
+  for (std::size_t a = 0; a < results.ais.size(); ++a) {
+    AiGames& ai = results.ais[a];
+    // In game order, a game's rows in file order: the second of two is the one to name.
+    std::vector<std::size_t> order(ai.games.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return ai.games[x].game < ai.games[y].game; });
+    std::vector<GameRecord> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const GameRecord& game = ai.games[order[i]];
+      if (i > 0 && game.game == sorted.back().game) {
+        std::fprintf(stderr, "%s: AI %s game %d is also in %s\n",
+                     printableText(files[fileOf[a][order[i]]].first).c_str(), ai.ai.id.c_str(), game.game + 1,
+                     printableText(files[fileOf[a][order[i - 1]]].first).c_str());
+        return false;
+      }
+      sorted.push_back(game);
+    }
+    ai.games = std::move(sorted);
   }
   if (results.ais.empty()) return true;
   const AiGames& reference = results.ais.front();
@@ -139,14 +159,14 @@ int mergeCommand(const Args& args) {
   for (const std::string& path : options.inputs) {
     const InputFile file = readInputFile(path, CsvFileLimit, PastLimit::Refuse);
     if (file.error) {
-      std::fprintf(stderr, "%s: cannot read the CSV file: %s\n", path.c_str(),
+      std::fprintf(stderr, "%s: cannot read the CSV file: %s\n", printableText(path).c_str(),
                    describeInEnglish(file.error).c_str());
       return ExitFailure;
     }
     std::vector<CsvGame> rows;
     std::string error;
     if (!parseGameCsv(file.bytes, rows, error)) {
-      std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+      std::fprintf(stderr, "%s: %s\n", printableText(path).c_str(), error.c_str());
       return ExitFailure;
     }
     files.emplace_back(path, std::move(rows));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 #include "sys/console.h"
 #include "commands/commands.h"
@@ -13,7 +12,9 @@
 #include "play/progress_pace.h"
 #include "play/replay_files.h"
 #include "play/run_options.h"
+#include "stats/decision_times.h"
 #include "stats/stats.h"
+#include "sys/printable_text.h"
 
 namespace cli {
 
@@ -55,9 +56,8 @@ class Progress {
   ProgressPace pace_;
 };
 
-// `decisions`: the time of every decision of every game.
 void printSummary(const RunOptions& o, const std::vector<GameRecord>& records,
-                  std::vector<double> decisions) {
+                  const DecisionTimes& decisions) {
   const auto scores = column(records, [](const GameRecord& r) { return r.totalScore; });
   const auto chains = column(records, [](const GameRecord& r) { return r.longestChain; });
   const auto moves = column(records, [](const GameRecord& r) { return r.moves; });
@@ -65,15 +65,14 @@ void printSummary(const RunOptions& o, const std::vector<GameRecord>& records,
       std::count_if(records.begin(), records.end(), [](const GameRecord& r) { return r.toppedOut; });
 
   const AiChoice& ai = o.ais.front();
-  consolePrintf("ai: %s %s\n", ai.id.c_str(), ai.name.c_str());
+  consolePrintf("ai: %s %s\n", ai.id.c_str(), printableText(ai.name).c_str());
   consolePrintf("games: %zu (seed %u, at most %d moves)\n", records.size(), o.seed, o.moves);
   consolePrintf("total score: mean %.2f, median %.1f, max %.0f\n", mean(scores), median(scores),
                 maximum(scores));
   consolePrintf("longest chain of a game: mean %.2f, max %.0f\n", mean(chains), maximum(chains));
   consolePrintf("moves survived: mean %.2f (%td games ended with cell (3,12) filled)\n", mean(moves),
                 toppedOut);
-  const double longest = maximum(decisions);
-  consolePrintf("decision time: median %.3f ms, max %.3f ms\n", median(std::move(decisions)), longest);
+  consolePrintf("decision time: median %.3f ms, max %.3f ms\n", decisions.medianMs(), decisions.maxMs());
   consolePrintf("replays that rebuild differently: %td of %zu games\n",
                 std::count_if(records.begin(), records.end(),
                               [](const GameRecord& r) { return r.rebuildsDifferently; }),
@@ -105,7 +104,7 @@ int selfplayCommand(const Args& args) {
   }
 
   std::vector<GameRecord> records;
-  std::vector<double> decisions;  // kept once, apart from the records
+  DecisionTimes decisions;  // of every game, apart from the records
   bool replaysSaved = true;
   const auto player = std::make_shared<AiPlayer>(ai.number);
   const auto game = std::make_unique<GameState>();
@@ -117,7 +116,7 @@ int selfplayCommand(const Args& args) {
                                        [&](int move) { progress.update(i, move); }));
       progress.gameOver();
       std::vector<double>& times = records.back().decisionMs;
-      decisions.insert(decisions.end(), times.begin(), times.end());
+      for (const double ms : times) decisions.add(ms);
       times = std::vector<double>();
       if (!replayPaths.empty()) replaysSaved = saveGameReplay(*game, replayPaths[i], mode);
     }
@@ -137,7 +136,7 @@ int selfplayCommand(const Args& args) {
       csvWritten = false;
     }
   }
-  printSummary(options, records, std::move(decisions));
+  printSummary(options, records, decisions);
   // The console is quiet while playing, so an external AI's faults are summed up here.
   if (player->isExternal())
     consolePrintf("external AI faults: %d (each a decision with no move)\n", player->faults());

@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 
 #include "ai/external/external_ai_file.h"
 #include "ai/registry.h"
+#include "sys/printable_text.h"
+#include "sys/spreadsheet_cell.h"
 
 namespace cli {
 
@@ -55,15 +58,16 @@ bool takeAiOptions(Args& args, AiOptions& out) {
 
   for (const std::string_view command : commands) {
     // The command is the AI's name in the CSV and on the console, one line each.
-    if (command.find_first_of("\r\n") != std::string_view::npos) {
-      std::fprintf(stderr, "--ai-cmd: a command cannot hold a line break\n");
-      return false;
-    }
     ExternalAiSpec entry;
-    std::string why;
-    if (!splitCommandLine(command, entry.command, why) || entry.command.empty()) {
-      std::fprintf(stderr, "--ai-cmd '%.*s': %s\n", static_cast<int>(command.size()), command.data(),
-                   why.empty() ? "no program given" : why.c_str());
+    std::string why = spreadsheetFormulaProblem(command);
+    if (!why.empty())
+      why = "the command is the AI's name in the CSV, and it " + why;
+    else if (command.find_first_of("\r\n") != std::string_view::npos)
+      why = "a command cannot hold a line break";
+    else if (splitCommandLine(command, entry.command, why) && entry.command.empty())
+      why = "no program given";
+    if (!why.empty()) {
+      std::fprintf(stderr, "--ai-cmd '%s': %s\n", cutPrintable(command, 80).c_str(), why.c_str());
       return false;
     }
     entry.name = command;
@@ -78,25 +82,25 @@ std::optional<AiChoice> parseAiChoice(std::string_view text) {
   const int count = aiCount();
   if (const auto n = parseInteger(text, 0, count - 1)) return aiChoiceOf(static_cast<int>(*n));
   if (const int byName = findAiByName(text); byName >= 0) return aiChoiceOf(byName);
-  std::fprintf(stderr, "expected an AI number 0..%d or an AI name, found '%.*s'; the AIs are:\n", count - 1,
-               static_cast<int>(text.size()), text.data());
-  for (int i = 0; i < count; ++i) std::fprintf(stderr, "  %d  %s\n", i, AiName(i));
+  std::fprintf(stderr, "expected an AI number 0..%d or an AI name, found '%s'; the AIs are:\n", count - 1,
+               cutPrintable(text, 80).c_str());
+  for (int i = 0; i < count; ++i) std::fprintf(stderr, "  %d  %s\n", i, printableText(AiName(i)).c_str());
   return std::nullopt;
 }
 
 std::optional<std::vector<AiChoice>> parseAiList(std::string_view text) {
   std::vector<AiChoice> choices;
+  std::unordered_set<std::string> listed;
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
     const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
     const auto choice = parseAiChoice(item);
     if (!choice) return std::nullopt;
-    for (const AiChoice& earlier : choices) {
-      if (earlier.id == choice->id) {
-        std::fprintf(stderr, "--ai: AI %s (%s) is listed twice\n", choice->id.c_str(), choice->name.c_str());
-        return std::nullopt;
-      }
+    if (!listed.insert(choice->id).second) {
+      std::fprintf(stderr, "--ai: AI %s (%s) is listed twice\n", choice->id.c_str(),
+                   printableText(choice->name).c_str());
+      return std::nullopt;
     }
     choices.push_back(*choice);
     if (comma == std::string_view::npos) return choices;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "play/run_results.h"
+
 namespace cli {
 
 namespace {
@@ -76,7 +78,7 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
       }
       haveAi = true;
     } else if (name == "--games") {
-      const auto n = number(1, 1'000'000);
+      const auto n = number(1, MostGames);
       if (!n) return false;
       o.games = static_cast<int>(*n);
       haveGames = true;
@@ -86,7 +88,7 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
       o.seed = static_cast<std::uint32_t>(*n);
       haveSeed = true;
     } else if (name == "--moves") {
-      const auto n = number(1, 1'000'000);
+      const auto n = number(1, MostMoveLimit);
       if (!n) return false;
       o.moves = static_cast<int>(*n);
     } else if (compare && name == "--jobs") {
@@ -118,6 +120,11 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
   }
   if (!haveAi || !haveGames || !haveSeed) {
     std::fprintf(stderr, "--ai, --games and --seed are required\n%s%s", usage, AiOptionsUsage);
+    return false;
+  }
+  if (o.ais.size() > static_cast<std::size_t>(MostAisInRun)) {
+    std::fprintf(stderr, "%zu AIs given: one run compares at most %d (run several comparisons instead)\n",
+                 o.ais.size(), MostAisInRun);
     return false;
   }
   if (!o.replayDir.empty() && o.moves > ReplayMoveLimit) {

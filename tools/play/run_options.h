@@ -10,7 +10,9 @@
 
 namespace cli {
 
-inline constexpr int ReplayMoveLimit = 127;  // a replay's move count is one signed byte
+inline constexpr int ReplayMoveLimit = 127;      // a replay's move count is one signed byte
+inline constexpr int MostGames = 1'000'000;      // --games
+inline constexpr int MostMoveLimit = 1'000'000;  // --moves
 
 struct Shard {
   int index = 0;  // K of K/N: this run plays the games whose index is K modulo N

@@ -10,6 +10,11 @@
 
 namespace cli {
 
+// The most AIs one compare or merge sets side by side. A run compares a handful; the summary and
+// the report have a block for every pair, so a list of thousands (a shard of hostile rows, a
+// generated AI file) would cost memory and output with the square of its length.
+inline constexpr int MostAisInRun = 64;
+
 struct RunInfo {
   std::uint32_t seed = 0;
   int moveLimit = 0;

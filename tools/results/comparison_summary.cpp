@@ -5,17 +5,24 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "sys/printable_text.h"
+
 namespace cli {
 
 namespace {
+// printf into a string as long as the text needs: a line holds names of any length.
 std::string format(const char* f, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* f, ...) {
-  va_list args;
+  va_list args, again;
   va_start(args, f);
-  char buffer[1024];
-  std::vsnprintf(buffer, sizeof buffer, f, args);
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, f, args);
   va_end(args);
-  return buffer;
+  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), f, again);
+  va_end(again);
+  text.pop_back();
+  return text;
 }
 
 template <typename Field>
@@ -73,7 +80,7 @@ Comparison compareResults(const RunResults& results) {
   return c;
 }
 
-std::string aiLabel(const AiChoice& ai) { return ai.name + " (" + ai.id + ")"; }
+std::string aiLabel(const AiChoice& ai) { return printableText(ai.name) + " (" + ai.id + ")"; }
 
 std::string verdict(const PairFigures& p) {
   const PairedDifference& d = p.difference;
@@ -92,8 +99,8 @@ std::string verdict(const PairFigures& p) {
 std::string summaryText(const Comparison& c) {
   std::string text;
   for (const AiFigures& f : c.ais) {
-    text += format("ai %s %s: %d games (seed %u, at most %d moves)\n", f.ai.id.c_str(), f.ai.name.c_str(),
-                   f.games, c.info.seed, c.info.moveLimit);
+    text += format("ai %s %s: %d games (seed %u, at most %d moves)\n", f.ai.id.c_str(),
+                   printableText(f.ai.name).c_str(), f.games, c.info.seed, c.info.moveLimit);
     text += format(
         "  total score: mean %.2f (95%% CI %.2f to %.2f), median %.1f, 10th percentile %.1f, 90th percentile "
         "%.1f, max %.0f\n",

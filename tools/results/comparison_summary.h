@@ -39,7 +39,7 @@ struct Comparison {
 
 Comparison compareResults(const RunResults& results);
 
-// "AItest (0)": how the summary names an AI.
+// "AItest (0)": how the summary and the report name an AI, its name as printable text.
 std::string aiLabel(const AiChoice& ai);
 
 // The sentence that says whether a pair's difference stands out from zero.

@@ -1,35 +1,30 @@
 #include "results/game_csv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
-#include <type_traits>
+#include <limits>
 
 #include "play/cli_common.h"
+#include "results/csv_row_bounds.h"
+#include "sys/printable_text.h"
+#include "sys/spreadsheet_cell.h"
 #include "sys/text_lines.h"
 
 namespace cli {
 
-namespace {
-constexpr std::string_view Header =
-    "ai,ai_name,seed,game,moves,total_score,longest_chain,chains_fired,ended_by,rebuilds_differently,"
-    "decision_ms_median,decision_ms_max,move_limit";
-constexpr const char* ColumnNames[] = {"ai",
-                                       "ai_name",
-                                       "seed",
-                                       "game",
-                                       "moves",
-                                       "total_score",
-                                       "longest_chain",
-                                       "chains_fired",
-                                       "ended_by",
-                                       "rebuilds_differently",
-                                       "decision_ms_median",
-                                       "decision_ms_max",
-                                       "move_limit"};
-constexpr std::size_t Columns = std::size(ColumnNames);
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
 
+namespace {
 // Splits one line into fields, undoing csvField(); false for an unclosed quote.
 bool splitFields(std::string_view line, std::vector<std::string>& fields) {
   fields.assign(1, "");
@@ -56,59 +51,105 @@ bool splitFields(std::string_view line, std::vector<std::string>& fields) {
   return !quoted;
 }
 
-// A time as the tool writes it: "inf" and "nan", which strtod takes too, are no times.
-bool parseDecimal(const std::string& text, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value) && value >= 0;
+// A time as the tool writes it, to the microsecond, in a string as long as the value needs.
+std::string milliseconds(double ms) {
+  const int length = std::snprintf(nullptr, 0, "%.3f", ms);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.3f", ms);
+  text.pop_back();
+  return text;
 }
 
-// The fields of one row into a game; the index of the first bad field otherwise, or -1.
-int parseRow(const std::vector<std::string>& f, CsvGame& row) {
-  const auto integer = [](const std::string& text, long long max, auto& out) {
-    const auto n = parseInteger(text, 0, max);
-    if (n) out = static_cast<std::remove_reference_t<decltype(out)>>(*n);
+// A number of the file: a whole number in the integer columns, a decimal in the time columns
+// ("inf" and "nan", which strtod takes too, are no times).
+bool parseNumber(const std::string& text, bool decimal, double& value) {
+  if (!decimal) {
+    const auto n =
+        parseInteger(text, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
+    value = n ? static_cast<double>(*n) : 0;
     return n.has_value();
+  }
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+// A value of the file as a message shows it: a field may be 100 MB of anything.
+std::string echoed(std::string_view text) { return "'" + cutPrintable(text, 80) + "'"; }
+
+std::string boundText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+
+// The fields of one row into a game; on failure, `error` names the column and why.
+bool parseRow(const std::vector<std::string>& f, CsvGame& row, std::string& error) {
+  const auto bad = [&](CsvColumn column, const std::string& why) {
+    error = "column " + std::string(CsvColumnNames[column]) + ": " + why;
+    return false;
   };
-  row.ai.id = f[0];
-  row.ai.name = f[1];
-  if (row.ai.id.empty()) return 0;
-  if (!integer(f[2], 0xFFFFFFFFLL, row.info.seed)) return 2;
-  if (!integer(f[3], 1'000'000, row.record.game) || row.record.game < 1) return 3;
-  --row.record.game;
-  if (!integer(f[4], 1'000'000, row.record.moves)) return 4;
-  if (!integer(f[5], 0x7FFFFFFF, row.record.totalScore)) return 5;
-  if (!integer(f[6], 1'000'000, row.record.longestChain)) return 6;
-  if (!integer(f[7], 1'000'000, row.record.chainsFired)) return 7;
-  if (f[8] != "full" && f[8] != "moves") return 8;
-  row.record.toppedOut = f[8] == "full";
-  if (f[9] != "0" && f[9] != "1") return 9;
-  row.record.rebuildsDifferently = f[9] == "1";
-  if (!parseDecimal(f[10], row.record.decisionMedianMs)) return 10;
-  if (!parseDecimal(f[11], row.record.decisionMaxMs)) return 11;
-  if (!integer(f[12], 1'000'000, row.info.moveLimit) || row.info.moveLimit < 1) return 12;
-  return -1;
+  RowNumbers numbers{};
+  for (int c = 0; c < CsvColumnCount; ++c) {
+    if (c == AiNameColumn || c == EndedByColumn || c == RebuildsDifferentlyColumn) continue;
+    const bool decimal = c == DecisionMedianColumn || c == DecisionMaxColumn;
+    if (!parseNumber(f[c], decimal, numbers[c])) return bad(CsvColumn(c), "bad value " + echoed(f[c]));
+  }
+  for (const RowBound& bound : RowBounds) {
+    const double value = numbers[bound.column], highest = bound.highest(numbers);
+    if (value < bound.lowest || value > highest)
+      return bad(bound.column, echoed(f[bound.column]) + " is outside what a real run gives (" +
+                                   boundText(bound.lowest) + " to " + boundText(highest) + "): " + bound.why);
+  }
+  if (const std::string problem = spreadsheetFormulaProblem(f[AiNameColumn]); !problem.empty())
+    return bad(AiNameColumn, "the name " + echoed(f[AiNameColumn]) + " " + problem);
+  if (f[EndedByColumn] != "full" && f[EndedByColumn] != "moves")
+    return bad(EndedByColumn, "bad value " + echoed(f[EndedByColumn]));
+  if (f[RebuildsDifferentlyColumn] != "0" && f[RebuildsDifferentlyColumn] != "1")
+    return bad(RebuildsDifferentlyColumn, "bad value " + echoed(f[RebuildsDifferentlyColumn]));
+
+  // Within the bounds every figure fits its field.
+  const auto whole = [&](CsvColumn c) { return static_cast<int>(numbers[c]); };
+  row.ai.id = std::to_string(whole(AiColumn));
+  row.ai.name = f[AiNameColumn];
+  row.info.seed = static_cast<std::uint32_t>(numbers[SeedColumn]);
+  row.info.moveLimit = whole(MoveLimitColumn);
+  row.record.game = whole(GameColumn) - 1;
+  row.record.moves = whole(MovesColumn);
+  row.record.totalScore = whole(TotalScoreColumn);
+  row.record.longestChain = whole(LongestChainColumn);
+  row.record.chainsFired = whole(ChainsFiredColumn);
+  row.record.toppedOut = f[EndedByColumn] == "full";
+  row.record.rebuildsDifferently = f[RebuildsDifferentlyColumn] == "1";
+  row.record.decisionMedianMs = numbers[DecisionMedianColumn];
+  row.record.decisionMaxMs = numbers[DecisionMaxColumn];
+  return true;
 }
 }  // namespace
 
-std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
+std::string csvHeader() {
+  std::string header;
+  for (const std::string_view name : CsvColumnNames) (header += header.empty() ? "" : ",") += name;
+  return header + "\n";
 }
 
-std::string csvHeader() { return std::string(Header) + "\n"; }
-
+// Field by field into a string that grows as needed: no figure, however large, cuts the row.
 std::string csvRow(const AiChoice& ai, const RunInfo& info, const GameRecord& r) {
-  char figures[256];
-  std::snprintf(figures, sizeof figures, "%u,%d,%d,%d,%d,%d,%s,%d,%.3f,%.3f,%d\n", info.seed, r.game + 1,
-                r.moves, r.totalScore, r.longestChain, r.chainsFired, r.toppedOut ? "full" : "moves",
-                r.rebuildsDifferently ? 1 : 0, r.decisionMedianMs, r.decisionMaxMs, info.moveLimit);
-  return csvField(ai.id) + "," + csvField(ai.name) + "," + figures;
+  std::string row = csvField(ai.id);
+  const auto add = [&row](const std::string& text) { (row += ',') += text; };
+  add(csvField(ai.name));
+  add(std::to_string(info.seed));
+  add(std::to_string(r.game + 1));
+  add(std::to_string(r.moves));
+  add(std::to_string(r.totalScore));
+  add(std::to_string(r.longestChain));
+  add(std::to_string(r.chainsFired));
+  add(r.toppedOut ? "full" : "moves");
+  add(r.rebuildsDifferently ? "1" : "0");
+  add(milliseconds(r.decisionMedianMs));
+  add(milliseconds(r.decisionMaxMs));
+  add(std::to_string(info.moveLimit));
+  return row + "\n";
 }
 
 std::string csvRows(const RunResults& results) {
@@ -132,8 +173,10 @@ bool parseGameCsv(std::string_view text, std::vector<CsvGame>& rows, std::string
   };
   // A spreadsheet that saved the file may have put a byte order mark before the header.
   text = withoutByteOrderMark(text);
-  if (text.empty() || nextLine() != Header) {
-    error = "line 1: expected the header '" + std::string(Header) + "'";
+  const std::string header = csvHeader();
+  const std::string_view expected(header.data(), header.size() - 1);
+  if (text.empty() || nextLine() != expected) {
+    error = "line 1: expected the header '" + std::string(expected) + "'";
     return false;
   }
   std::vector<std::string> fields;
@@ -141,13 +184,14 @@ bool parseGameCsv(std::string_view text, std::vector<CsvGame>& rows, std::string
     const std::string_view line = nextLine();
     if (line.empty()) continue;
     const std::string where = "line " + std::to_string(i + 1) + ": ";
-    if (!splitFields(line, fields) || fields.size() != Columns) {
-      error = where + "expected " + std::to_string(Columns) + " fields";
+    if (!splitFields(line, fields) || fields.size() != CsvColumnCount) {
+      error = where + "expected " + std::to_string(CsvColumnCount) + " fields";
       return false;
     }
     CsvGame row;
-    if (const int bad = parseRow(fields, row); bad >= 0) {
-      error = where + "column " + ColumnNames[bad] + ": bad value '" + fields[bad] + "'";
+    std::string why;
+    if (!parseRow(fields, row, why)) {
+      error = where + why;
       return false;
     }
     rows.push_back(std::move(row));

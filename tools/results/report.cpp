@@ -54,11 +54,26 @@ std::string escapeHtml(std::string_view text) {
   return out;
 }
 
-// A gnuplot single-quoted string: only the quote itself needs doubling.
+// Text from outside (an AI's name, a folder's name) as a gnuplot string constant in which no character of
+// it is gnuplot syntax: every byte but letters and spaces is an octal escape of a double-quoted
+// string, so quotes, backslashes, '@' (a macro), '$' (a data block) and ';' (the end of a
+// command) all reach the plot as the characters they are. Digits are escaped too, since gnuplot
+// would read a digit after an escape as part of it. The terminal is noenhanced, so nothing in
+// the title is read as markup either.
 std::string gnuplotString(std::string_view text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
-  return out + "'";
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ') {
+      out += c;
+    } else {
+      out += '\\';
+      out += static_cast<char>('0' + (byte >> 6));
+      out += static_cast<char>('0' + ((byte >> 3) & 7));
+      out += static_cast<char>('0' + (byte & 7));
+    }
+  }
+  return out + "\"";
 }
 
 std::string number(double value, const char* format = "%.2f") {
@@ -177,11 +192,14 @@ std::string differenceData(const AiGames& a, const AiGames& b) {
 // Writes the data files and the gnuplot script into `folder`.
 bool writePlotInputs(const RunResults& results, const Comparison& c, const fs::path& folder,
                      std::string& script, std::string& error) {
-  const auto file = [&](const std::string& name) { return gnuplotString((folder / name).string()); };
-  script =
-      "set encoding utf8\n"
-      "set terminal svg size 760,420 dynamic noenhanced font 'sans,12' background 'white'\n"
-      "set grid\nset key outside right top\n";
+  // The folder is the system's temporary folder, which may be named anything: it is a string
+  // like the AIs' names, and the files in it are the run's own, named in letters and digits.
+  const auto file = [](const std::string& name) { return "folder.'/" + name + "'"; };
+  script = "folder = " + gnuplotString(folder.string()) +
+           "\n"
+           "set encoding utf8\n"
+           "set terminal svg size 760,420 dynamic noenhanced font 'sans,12' background 'white'\n"
+           "set grid\nset key outside right top\n";
 
   script +=
       "set output " + file("scores.svg") +
@@ -286,19 +304,23 @@ std::string tables(const Comparison& c) {
 }  // namespace
 
 std::string survivalData(const AiGames& ai, int moveLimit) {
-  // ended[m]: the games that filled cell (3,12) on move m, over from m on; one pass over the
-  // games, so that long move limits on many games stay quick.
-  std::vector<std::size_t> ended(static_cast<std::size_t>(std::max(moveLimit, 0)) + 1);
+  // The moves on which games filled cell (3,12), each game over from its move on. The curve is
+  // written only where it changes, and at both ends: a line per game at most, whatever the limit.
+  std::vector<int> ends;
   for (const GameRecord& r : ai.games) {
-    if (r.toppedOut && r.moves <= moveLimit) ++ended[r.moves];
+    if (r.toppedOut && r.moves <= moveLimit) ends.push_back(r.moves);
   }
+  std::sort(ends.begin(), ends.end());
   std::string text;
   const double games = std::max<std::size_t>(ai.games.size(), 1);
-  std::size_t alive = ai.games.size();
-  for (int n = 0; n <= moveLimit; ++n) {
-    alive -= ended[n];
+  std::size_t alive = ai.games.size(), next = 0;
+  const auto point = [&](int n) {
+    while (next < ends.size() && ends[next] == n) --alive, ++next;
     text += std::to_string(n) + " " + number(alive / games, "%.6f") + "\n";
-  }
+  };
+  point(0);
+  while (next < ends.size() && ends[next] < moveLimit) point(ends[next]);
+  if (moveLimit > 0) point(moveLimit);
   return text;
 }
 

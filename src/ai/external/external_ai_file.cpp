@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "sys/input_file.h"
+#include "sys/printable_text.h"
+#include "sys/spreadsheet_cell.h"
 #include "sys/text_lines.h"
 
 namespace {
@@ -38,17 +40,21 @@ bool isWholeNumber(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A value of the file as a message shows it: a line may be 256 KiB of anything.
+std::string echoed(std::string_view text) { return "'" + cutPrintable(text, 80) + "'"; }
+
 // One line into `entry`; the reason it is broken otherwise.
-std::string parseLine(std::string_view line, const std::vector<std::string>& takenNames,
-                      ExternalAiSpec& entry) {
+std::string parseLine(std::string_view line, const NameSet& takenNames, ExternalAiSpec& entry) {
   const std::vector<std::string_view> fields = splitFields(line);
   if (fields.size() < 2 || fields.size() > 3) return "expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]";
   entry.name = trimmed(fields[0]);
   if (entry.name.empty()) return "the name before '|' is empty";
   if (isWholeNumber(entry.name))
-    return "the name '" + entry.name + "' is a number, which would read as an AI number";
-  if (std::find(takenNames.begin(), takenNames.end(), entry.name) != takenNames.end())
-    return "the name '" + entry.name + "' is already taken by another AI";
+    return "the name " + echoed(entry.name) + " is a number, which would read as an AI number";
+  if (const std::string problem = spreadsheetFormulaProblem(entry.name); !problem.empty())
+    return "the name " + echoed(entry.name) + " " + problem;
+  if (takenNames.contains(entry.name))
+    return "the name " + echoed(entry.name) + " is already taken by another AI";
   std::string error;
   if (!splitCommandLine(fields[1], entry.command, error)) return error;
   if (entry.command.empty()) return "no program after the name";
@@ -58,8 +64,8 @@ std::string parseLine(std::string_view line, const std::vector<std::string>& tak
     const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), ms);
     if (text.empty() || status != std::errc() || rest != text.data() + text.size() || ms < 1 ||
         ms > MaxExternalTimeoutMs)
-      return "expected a time limit of 1.." + std::to_string(MaxExternalTimeoutMs) + " ms, found '" +
-             std::string(text) + "'";
+      return "expected a time limit of 1.." + std::to_string(MaxExternalTimeoutMs) + " ms, found " +
+             echoed(text);
     entry.timeoutMs = ms;
   }
   return "";
@@ -101,11 +107,12 @@ bool splitCommandLine(std::string_view text, std::vector<std::string>& words, st
   return true;
 }
 
-void parseExternalAiFile(std::string_view text, const std::string& fileName,
-                         std::vector<std::string>& takenNames, std::vector<ExternalAiSpec>& out,
-                         std::vector<std::string>& problems) {
+void parseExternalAiFile(std::string_view text, const std::string& fileName, NameSet& takenNames,
+                         std::vector<ExternalAiSpec>& out, std::vector<std::string>& problems) {
+  const std::string shownName = printableText(fileName);
   TextLines lines(text);
   std::string_view line;
+  int broken = 0;
   while (lines.next(line)) {
     const int lineNumber = lines.number();
     const std::string_view content = trimmed(line);
@@ -113,21 +120,27 @@ void parseExternalAiFile(std::string_view text, const std::string& fileName,
     ExternalAiSpec entry;
     const std::string problem = parseLine(content, takenNames, entry);
     if (!problem.empty()) {
-      problems.push_back(fileName + ": line " + std::to_string(lineNumber) + ": " + problem);
+      if (++broken <= ReportedBrokenLines)
+        problems.push_back(shownName + ": line " + std::to_string(lineNumber) + ": " + problem);
       continue;
     }
-    takenNames.push_back(entry.name);
+    takenNames.insert(entry.name);
     out.push_back(std::move(entry));
+  }
+  if (broken > ReportedBrokenLines) {
+    const int more = broken - ReportedBrokenLines;
+    problems.push_back(shownName + ": " + std::to_string(more) + " more broken line" +
+                       (more == 1 ? "" : "s") + " not shown");
   }
 }
 
-void readExternalAiFile(const std::string& path, std::vector<std::string>& takenNames,
-                        std::vector<ExternalAiSpec>& out, std::vector<std::string>& problems) {
+void readExternalAiFile(const std::string& path, NameSet& takenNames, std::vector<ExternalAiSpec>& out,
+                        std::vector<std::string>& problems) {
   const InputFile file = readInputFile(path, TextFileLimit, PastLimit::Refuse);
   // No list is the ordinary case; anything else at the name that cannot be read is worth a line.
   if (file.error.problem == FileProblem::CannotOpen && file.error.systemError == ENOENT) return;
   if (file.error) {
-    problems.push_back(path + ": " + describeInEnglish(file.error) + ", no external AIs read");
+    problems.push_back(printableText(path) + ": " + describeInEnglish(file.error) + ", no external AIs read");
     return;
   }
   parseExternalAiFile(file.bytes, path, takenNames, out, problems);

@@ -1,0 +1,179 @@
+// AI names as users write them, odd ones included, on every path a name takes: the AI file,
+// --ai-cmd and a shard's ai_name column; into the CSV, the summary and the report's plots.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ai/registry.h"
+#include "cli_support.h"
+#include "play/cli_common.h"
+
+namespace {
+
+// A word the shell passes on as it is.
+std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// The cells of a CSV text, unquoted.
+std::vector<std::string> cells(const std::string& csv) {
+  std::vector<std::string> out(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < csv.size(); ++i) {
+    const char c = csv[i];
+    if (quoted && c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
+      out.back() += c;
+      ++i;
+    } else if (c == '"' && (quoted || out.back().empty())) {
+      quoted = !quoted;
+    } else if (!quoted && (c == ',' || c == '\n')) {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
+
+// The cells a spreadsheet would run as formulas.
+std::vector<std::string> formulaCells(const std::string& csv) {
+  std::vector<std::string> found;
+  for (const std::string& cell : cells(csv)) {
+    if (!cell.empty() && std::string("=+-@\t\r").find(cell.front()) != std::string::npos)
+      found.push_back(cell);
+  }
+  return found;
+}
+
+const std::vector<std::string> FormulaNames{
+    "=HYPERLINK(\"http://example.invalid\",\"x\")", "+cmd /C calc", "-2+3", "@SUM(1+1)", "\t=1", "\rx",
+};
+
+TEST(AiNames, NamesThatASpreadsheetWouldRunNeverReachACsv) {
+  TempFolder folder;
+  const auto path = [&](const std::string& name) { return (folder.path() / name).string(); };
+  const std::string program = std::string(" | ") + EXAMPLE_CPP_AI_PATH + "\n";
+  std::string list;
+  for (const std::string& name : FormulaNames) list += name + program;
+  const std::string aiFile = folder.write("ais.txt", list + "good" + program);
+  const std::string game = " --seed 1 --games 2 --moves 3";
+
+  // The AI file: each such line is broken and says why; the good AI plays.
+  const CliRun selfplay =
+      folder.run("selfplay --ai-file " + aiFile + " --ai good" + game + " --csv " + path("selfplay.csv"));
+  const CliRun compare =
+      folder.run("compare --ai-file " + aiFile + " --ai good,1" + game + " --csv " + path("compare.csv"));
+  for (const CliRun& run : {selfplay, compare}) {
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> problems = cli::splitLines(run.err);
+    EXPECT_EQ(problems.size(), FormulaNames.size()) << run.err;
+    for (const std::string& problem : problems)
+      EXPECT_NE(problem.find("which a spreadsheet opening the CSV of a run would take for a formula"),
+                std::string::npos)
+          << problem;
+  }
+
+  // --ai-cmd: refused before any game.
+  for (const std::string& name : FormulaNames) {
+    const CliRun run =
+        folder.run("selfplay --ai-cmd " + shellQuoted(name) + game + " --csv " + path("cmd.csv"));
+    EXPECT_EQ(run.exitCode, 2) << name;
+    EXPECT_NE(run.err.find("spreadsheet"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path("cmd.csv"))) << name;
+  }
+
+  // A shard's ai_name: merge refuses the shard and writes nothing.
+  const std::string rows = readWholeFile(path("selfplay.csv"));
+  ASSERT_NE(rows.find(",good,"), std::string::npos) << rows;
+  for (const std::string& name : FormulaNames) {
+    std::string field = "\"";
+    for (const char c : name) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    std::string shard = rows;
+    for (std::size_t at; (at = shard.find(",good,")) != std::string::npos;)
+      shard.replace(at, 6, "," + field + "\",");
+    const CliRun run =
+        folder.run("merge --csv " + path("merged.csv") + " " + folder.write("shard.csv", shard));
+    EXPECT_EQ(run.exitCode, 1) << name;
+    EXPECT_NE(run.err.find(": line 2: column ai_name: the name '"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("spreadsheet"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path("merged.csv"))) << name;
+  }
+
+  // Every CSV written on the way holds no cell that a spreadsheet would run.
+  const CliRun merged = folder.run("merge --csv " + path("merged.csv") + " " + path("compare.csv"));
+  ASSERT_EQ(merged.exitCode, 0) << merged.err;
+  for (const char* csv : {"selfplay.csv", "compare.csv", "merged.csv"}) {
+    const std::string text = readWholeFile(path(csv));
+    EXPECT_NE(text.find(",good,"), std::string::npos) << csv;
+    EXPECT_EQ(formulaCells(text), std::vector<std::string>{}) << csv;
+  }
+}
+
+// The SVG text gnuplot writes for a plot's key: '&' and '<' as entities, the rest as it is.
+std::string svgText(const std::string& text) {
+  std::string out;
+  for (const char c : text) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
+  return out;
+}
+
+std::string htmlText(const std::string& text) {
+  std::string out;
+  for (const char c : text)
+    out += c == '&'   ? "&amp;"
+           : c == '<' ? "&lt;"
+           : c == '>' ? "&gt;"
+           : c == '"' ? "&quot;"
+                      : std::string(1, c);
+  return out;
+}
+
+TEST(AiNames, NamesReachTheReportAsText) {
+  TempFolder folder;
+  // What gnuplot would read as syntax: quotes of both kinds, a backslash, a macro, a data block,
+  // the end of a command; markup; and a carriage return inside the name (names have no line
+  // feed: the AI file is read by lines, --ai-cmd refuses one, and a CSV row is one line).
+  const struct {
+    std::string name, shown;
+  } names[] = {
+      {"'Quoted' greedy", "'Quoted' greedy"}, {"back\\slash \"double\"", "back\\slash \"double\""},
+      {"at@ $HOME; exit", "at@ $HOME; exit"}, {"<b>bold</b> & co", "<b>bold</b> & co"},
+      {"cr\rinside", "cr\\rinside"},
+  };
+  std::string list, ais;
+  for (const auto& n : names) {
+    list += n.name + " | " + EXAMPLE_CPP_AI_PATH + "\n";
+    ais += (ais.empty() ? "" : ",") + std::to_string(BuiltinAiCount + static_cast<int>(&n - names));
+  }
+  const std::string aiFile = folder.write("ais.txt", list);
+  const std::string report = (folder.path() / "report.html").string(),
+                    csv = (folder.path() / "games.csv").string();
+  const CliRun run = folder.run("compare --ai-file " + aiFile + " --ai " + ais +
+                                " --games 2 --seed 1 --moves 3 --report " + report + " --csv " + csv);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string mergedReport = (folder.path() / "merged.html").string();
+  const CliRun merged = folder.run("merge --report " + mergedReport + " " + csv);
+  ASSERT_EQ(merged.exitCode, 0) << merged.err;
+  for (const auto& [r, html] :
+       {std::pair{run, readWholeFile(report)}, std::pair{merged, readWholeFile(mergedReport)}}) {
+    for (const auto& n : names) {
+      const std::string label =
+          n.shown + " (" + std::to_string(BuiltinAiCount + static_cast<int>(&n - names)) + ")";
+      EXPECT_TRUE(r.out.find(label + " vs ") != std::string::npos ||
+                  r.out.find(" vs " + label + ": ") != std::string::npos)
+          << label << "\n"
+          << r.out;
+      EXPECT_NE(html.find("<td>" + htmlText(label) + "</td>"), std::string::npos) << label;
+      // In the key of the scores, the chains and the survival plots.
+      std::size_t keys = 0;
+      const std::string key = ">" + svgText(label) + "</text>";
+      for (std::size_t at = html.find(key); at != std::string::npos; at = html.find(key, at + 1)) ++keys;
+      EXPECT_EQ(keys, 3u) << label;
+    }
+  }
+}
+
+}  // namespace
