@@ -26,6 +26,9 @@ struct AiGames {
   // Decisions an external AI lost to faults in the games played here; none for a built-in AI
   // and after merge, whose CSV files do not hold them.
   std::optional<int> externalFaults;
+  // Answers, from any AI, that were not one of the 22 placements (the pair stayed where it
+  // was); none after merge, for the same reason.
+  std::optional<int> wrongAnswers;
 };
 
 struct RunResults {

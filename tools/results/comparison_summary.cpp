@@ -55,6 +55,7 @@ AiFigures figuresOf(const AiGames& ai) {
   f.decisionMedianMs = median(column(ai, [](const GameRecord& r) { return r.decisionMedianMs; }));
   f.decisionMaxMs = maximum(column(ai, [](const GameRecord& r) { return r.decisionMaxMs; }));
   f.externalFaults = ai.externalFaults;
+  f.wrongAnswers = ai.wrongAnswers;
   return f;
 }
 
@@ -119,6 +120,9 @@ std::string summaryText(const Comparison& c) {
     // The AIs' console lines are not shown while the games play, so their faults are summed up.
     if (f.externalFaults)
       text += format("  external AI faults: %d (each a decision with no move)\n", *f.externalFaults);
+    if (f.wrongAnswers && (*f.wrongAnswers > 0 || f.externalFaults))
+      text += format("  answers not one of the 22 placements: %d (the pair stayed where it was)\n",
+                     *f.wrongAnswers);
   }
   for (const PairFigures& p : c.pairs) {
     const PairedDifference& d = p.difference;

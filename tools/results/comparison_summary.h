@@ -24,6 +24,7 @@ struct AiFigures {
   double decisionMedianMs = 0;  // median of the games' median decision times
   double decisionMaxMs = 0;
   std::optional<int> externalFaults;  // as in AiGames
+  std::optional<int> wrongAnswers;    // as in AiGames
 };
 
 struct PairFigures {
