@@ -85,7 +85,7 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
                        printableText(path).c_str(), row.ai.id.c_str(), MostAisInRun);
           return false;
         }
-        results.ais.push_back({row.ai, {}, {}});
+        results.ais.push_back({row.ai, {}, {}, {}});
         fileOf.emplace_back();
         namedIn.push_back(f);
       }

@@ -121,7 +121,7 @@ bool playTournament(const TournamentPlan& plan, RunResults& results, const Tourn
   results.info = plan.info;
   results.ais.clear();
   for (const AiChoice& ai : plan.ais)
-    results.ais.push_back({ai, std::vector<GameRecord>(plan.games.size()), {}});
+    results.ais.push_back({ai, std::vector<GameRecord>(plan.games.size()), {}, {}});
   const int tasks = static_cast<int>(plan.ais.size() * plan.games.size());
 
   Shared shared;
