@@ -21,11 +21,11 @@ constexpr const char* Usage =
     "                                      score, the well after it; the AIs' choices marked\n"
     "  tokokupuro-cli replay FILE          rebuild a replay and list its moves\n"
     "  tokokupuro-cli selfplay --ai N --games G --seed S [--moves M]\n"
-    "                 [--save-replays DIR] [--csv FILE] [--overwrite]\n"
+    "                 [--save-replays DIR] [--csv FILE] [--fault-log DIR] [--overwrite]\n"
     "                                      let an AI play whole games, print statistics\n"
     "  tokokupuro-cli compare --ai A,B[,C...] --games G --seed S [--moves M] [--jobs J]\n"
     "                 [--shard K/N] [--csv FILE] [--report FILE.html] [--save-replays DIR]\n"
-    "                 [--overwrite]\n"
+    "                 [--fault-log DIR] [--overwrite]\n"
     "                                      AIs play the same games on every core, compared\n"
     "  tokokupuro-cli merge [--csv FILE] [--report FILE.html] [--overwrite] SHARD.csv...\n"
     "                                      the CSVs of a compare's shards as one run\n"
@@ -62,15 +62,15 @@ bool standardStreamsUsable() {
   return true;
 }
 
-// A command whose answer could not be written (a full disk, a closed pipe) has not succeeded,
-// whatever it computed.
+// A command whose answer could not be written (a full disk, a closed pipe) has failed, whatever
+// it computed; only bad usage keeps its own code.
 int checkedOutput(int exitCode) {
   int error = consoleWriteError();
   if (std::fflush(stdout) != 0 && error == 0) error = errno;
   if (std::ferror(stdout) && error == 0) error = EIO;
   if (error == 0) return exitCode;
   std::fprintf(stderr, "tokokupuro-cli: cannot write to standard output: %s\n", std::strerror(error));
-  return exitCode == cli::ExitOk ? cli::ExitFailure : exitCode;
+  return exitCode == cli::ExitUsage ? exitCode : cli::ExitFailure;
 }
 }  // namespace
 

@@ -8,8 +8,11 @@ AiPlayer::AiPlayer(int number) : number_(number) {
 
 const char* AiPlayer::name() const { return AiName(number_); }
 
-Move AiPlayer::decide(Board board, NextSequence next) {
-  if (external_) return external_->decide(board, next);
+Decision AiPlayer::decide(Board board, NextSequence next) {
+  if (external_) {
+    const Move answer = external_->decide(board, next);
+    return {answer, external_->lastFault()};
+  }
   if (number_ >= 0 && number_ < BuiltinAiCount) return BuiltinAis[number_].function(board, next);
   return NoMove;
 }

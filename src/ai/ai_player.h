@@ -4,6 +4,7 @@
 // make their own players; read the registry (aiCount) once before they start.
 #include <memory>
 
+#include "ai/decision.h"
 #include "ai/external/external_ai.h"
 #include "board/board.h"
 #include "game/sequence.h"
@@ -16,8 +17,8 @@ class AiPlayer {
   bool isExternal() const { return external_ != nullptr; }
   // Decisions an external AI lost to faults so far; 0 for a built-in AI.
   int faults() const { return external_ ? external_->faults() : 0; }
-  // As DispatchAi(number, board, next).
-  Move decide(Board board, NextSequence next);
+  // As decideAi(number, board, next), with this player's own process.
+  Decision decide(Board board, NextSequence next);
 
  private:
   int number_;

@@ -82,13 +82,16 @@ int findAiByName(std::string_view name) {
   return -1;
 }
 
-Move DispatchAi(int number, Board board, NextSequence next) {
+Move DispatchAi(int number, Board board, NextSequence next) { return decideAi(number, board, next).move; }
+
+Decision decideAi(int number, Board board, NextSequence next) {
   if (isBuiltin(number)) return BuiltinAis[number].function(board, next);
   const ExternalAiSpec* entry = externalAiSpec(number);
   if (!entry) return NoMove;
   std::unique_ptr<ExternalAi>& process = externals().processes[number - BuiltinAiCount];
   if (!process) process = std::make_unique<ExternalAi>(*entry);
-  return process->decide(board, next);
+  const Move answer = process->decide(board, next);
+  return {answer, process->lastFault()};
 }
 
 void loadExternalAiFile(const std::string& path, std::vector<std::string>& problems) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/builtin/ais.h"
+#include "ai/decision.h"
 #include "ai/external/external_ai_spec.h"
 
 // Every built-in AI: its own copies of the board and of the sequence rotated so that pair 0
@@ -43,6 +44,9 @@ int findAiByName(std::string_view name);
 // Runs AI `number` on the two copies; (-1, -1) without calling anything for a number that
 // is no AI. An external AI answers through the process the registry keeps for it.
 Move DispatchAi(int number, Board board, NextSequence next);
+
+// The same run with the fault, if any, that cost an external AI its answer.
+Decision decideAi(int number, Board board, NextSequence next);
 
 // --- external AIs --------------------------------------------------------------------------
 inline constexpr const char* DefaultExternalAiFile = "data/ais.txt";

@@ -14,15 +14,16 @@ int elapsedMilliseconds(std::chrono::steady_clock::time_point t0, std::chrono::s
 }
 
 template <typename Decide>
-Move runWith(GameState& g, const char* name, Decide decide) {
+Decision runWith(GameState& g, const char* name, Decide decide) {
   // The AI gets copies: nothing it does to them reaches the game.
   const NextSequence next = rotatedSequence(g.sequence, currentPair(g));
   const Board board = g.board;
 
   consolePrintf("> 計算開始 : %s\n", printableText(name).c_str());  // a name from data/ais.txt
   const auto t0 = std::chrono::steady_clock::now();
-  const Move result = decide(board, next);
+  const Decision decision = decide(board, next);
   const auto t1 = std::chrono::steady_clock::now();
+  const Move result = decision.move;
   consolePrintf("> 計算終了 (%d ms) \n> Result:(%d,%d)\n", elapsedMilliseconds(t0, t1), result.x, result.r);
 
   // The pair goes where the AI says without testing its cells; the player still drops it.
@@ -31,16 +32,27 @@ Move runWith(GameState& g, const char* name, Decide decide) {
     g.pairRotation = result.r;
   }
   updatePreview(g);
-  return result;
+  return decision;
 }
 }  // namespace
 
-Move runAi(GameState& g, int number) {
+Decision runAi(GameState& g, int number) {
   return runWith(g, AiName(number),
-                 [number](const Board& b, const NextSequence& n) { return DispatchAi(number, b, n); });
+                 [number](const Board& b, const NextSequence& n) { return decideAi(number, b, n); });
 }
 
-Move runAi(GameState& g, AiPlayer& player) {
+Decision runAi(GameState& g, AiPlayer& player) {
   return runWith(g, player.name(),
                  [&player](const Board& b, const NextSequence& n) { return player.decide(b, n); });
+}
+
+std::string wrongAnswerLine(Move answer) {
+  return "> Result:(" + std::to_string(answer.x) + "," + std::to_string(answer.r) +
+         ") is not one of the 22 placements; the pair stays where it was";
+}
+
+Decision askAi(GameState& g, int number) {
+  const Decision decision = runAi(g, number);
+  if (decision.wrongAnswer()) consolePrintf("%s\n", wrongAnswerLine(decision.move).c_str());
+  return decision;
 }

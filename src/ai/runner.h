@@ -1,14 +1,24 @@
 #pragma once
 // The run command: hands AI `number` copies of the board and of the sequence rotated to
 // the current pair, logs the run on the console, and moves the current pair to the result
-// when it is one of the 22 placements. Returns the AI's result as it came. External AIs run
+// when it is one of the 22 placements. Returns the AI's decision as it came. External AIs run
 // the same way: their lines and faults appear between the start and the end line.
+#include <string>
+
+#include "ai/decision.h"
 #include "board/board.h"
 #include "game/game_state.h"
 
 class AiPlayer;
 
-Move runAi(GameState& g, int number);
+Decision runAi(GameState& g, int number);
 
 // The same run with a player of the caller's own (one per thread when playing side by side).
-Move runAi(GameState& g, AiPlayer& player);
+Decision runAi(GameState& g, AiPlayer& player);
+
+// The C key: the run, then a console line when the answer is not one of the 22 placements
+// (a fault has said its own line already).
+Decision askAi(GameState& g, int number);
+
+// That line, e.g. "> Result:(7,1) is not one of the 22 placements; the pair stays where it was".
+std::string wrongAnswerLine(Move answer);

@@ -53,7 +53,7 @@ void runEveryStateCommands(GameState& g, const InputState& in) {
   if (in.pressed(Key::Minus) || in.pressed(Key::PadMinus)) decreaseNextCount(g);
 }
 
-void RunSelectedAi(GameState& g) { runAi(g, theAiSelector().selectedAi); }
+void RunSelectedAi(GameState& g) { askAi(g, theAiSelector().selectedAi); }
 
 void runControlCommands(GameState& g, const InputState& in) {
   if (in.mouseLeftFrames == 1) editAtMouse(g);

@@ -261,7 +261,7 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     g.pairRotation = Up;
     const GameState before = g;
     ConsoleCapture capture;
-    EXPECT_EQ(runAi(g, number), c.expected);
+    EXPECT_EQ(runAi(g, number).move, c.expected);
     const std::string expected =
         "> 計算開始 : sh-ai\n> sh-ai: started 'test program' \\(protocol 1\\)\nthinking\n"
         "> 計算終了 \\([0-9]+ ms\\) \n> Result:\\(" +
@@ -275,7 +275,7 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     // A player of its own runs a process of its own, with the same answer.
     AiPlayer player(number);
     EXPECT_STREQ(player.name(), "sh-ai");
-    EXPECT_EQ(runAi(g, player), c.expected);
+    EXPECT_EQ(runAi(g, player).move, c.expected);
   }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # External AIs in the real window: data/ais.txt lists the Python example, a program that
-# dies at once and a broken line. The example appears in the selector after the built-in
+# dies at once, one that answers off the well and a broken line. The example appears in the selector after the built-in
 # AIs and answers the C key with the usual console lines; the dying one gets a message and
 # the window runs on; closing the window stops the example's process.
 source "$(dirname "$0")/lib.sh"
@@ -13,7 +13,20 @@ cat >"$E2E_WORKDIR/data/ais.txt" <<LIST
 Python greedy | python3 "$TOKOKUPURO_SOURCE_DIR/examples/ai/greedy_ai.py" tag-$E2E_TMP | 60000
 this line has no bar
 Dies at once | sh -c "exit 4"
+Off by one | python3 "$E2E_WORKDIR/off_by_one.py"
 LIST
+# Answers a column past the well's edge: the window says so and leaves the pair.
+cat >"$E2E_WORKDIR/off_by_one.py" <<'AI'
+import sys
+for line in sys.stdin:
+    line = line.strip()
+    if line == "hello 1":
+        print("hello 1 off by one", flush=True)
+    elif line == "# go":
+        print("move 7 1", flush=True)
+    elif line == "quit":
+        break
+AI
 builtins=$(grep -c '^BUILTIN_AI(' "$TOKOKUPURO_SOURCE_DIR/src/ai/builtin/builtin_ais.inc")
 
 # Where item I of the open selector list is: ten rows from y 271, then a second column.
@@ -66,6 +79,10 @@ wait_output "^> Dies at once: exited with code 4 before saying hello; no move"
 wait_output "^> Result:(-1,-1)$"
 grep -q "^> 計算開始 : Dies at once$" "$E2E_STDOUT" || e2e_fail "no start line for the dying AI"
 e2e_running "$PROGRAM_PID" || e2e_fail "the window ended after the dying AI"
+
+choose_and_run $((builtins + 2))
+wait_output "^> Result:(7,1) is not one of the 22 placements; the pair stays where it was$"
+e2e_log "the off-by-one answer was said on the console"
 
 pgrep -f "tag-$E2E_TMP" >/dev/null || e2e_fail "the example did not keep running between decisions"
 e2e_close

@@ -34,12 +34,12 @@ constexpr int DecisionStressPerKind = 1 + Scale / 10;
 constexpr int ShallowStressPerKind = 2 * Scale;
 
 // What an AI printed and returned.
-struct Decision {
+struct PrintedDecision {
   std::string text;
   Move move;
 };
 
-Decision decide(AiFunction ai, const reference::Position& p) {
+PrintedDecision decide(AiFunction ai, const reference::Position& p) {
   char* data = nullptr;
   std::size_t size = 0;
   FILE* stream = open_memstream(&data, &size);
@@ -92,8 +92,8 @@ const NamedAi SearchingAis[] = {
 TEST(Equivalence, EveryAiPrintsAndAnswersLikeItsReference) {
   for (const reference::Position& p : positions(DecisionGames, DecisionOddPositions, DecisionStressPerKind)) {
     for (const NamedAi& ai : SearchingAis) {
-      const Decision shipped = decide(ai.shipped, p);
-      const Decision expected = decide(ai.reference, p);
+      const PrintedDecision shipped = decide(ai.shipped, p);
+      const PrintedDecision expected = decide(ai.reference, p);
       ASSERT_EQ(shipped.text, expected.text) << ai.name << " on " << describe(p);
       ASSERT_EQ(shipped.move, expected.move) << ai.name << " on " << describe(p);
     }

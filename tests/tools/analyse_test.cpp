@@ -56,11 +56,13 @@ std::vector<std::string> realGamePositions(const TempFolder& folder) {
   cli::ConsoleSilence quiet;
   for (int game = 0; game < 2; ++game) {
     GameState g;
-    cli::playSeededGame(simple, 1, game, 60, g, [&](int move) {
+    cli::GameWatch watch;
+    watch.onMove = [&](int move) {
       if (move % 7 != 0) return;
       const std::string name = "game" + std::to_string(game) + "-move" + std::to_string(move) + ".txt";
       files.push_back(folder.write(name, formatPosition(positionOf(g))));
-    });
+    };
+    cli::playSeededGame(simple, 1, game, 60, g, watch);
   }
   return files;
 }
@@ -113,10 +115,10 @@ TEST(CliAnalyse, EveryPositionGetsTwentyTwoRowsAndTheMaxFireChoiceScoresWhatItPr
     EXPECT_EQ(placements.size(), PlacementTable.size());
 
     const CliRun asked = folder.run("ai " + std::to_string(MaxFireAi) + " '" + file + "'");
-    ASSERT_EQ(asked.exitCode, 0) << asked.err;
     std::smatch answer;
     ASSERT_TRUE(std::regex_search(asked.out, answer, result)) << asked.out;
     const Move move{std::stoi(answer[1]), std::stoi(answer[2])};
+    EXPECT_EQ(asked.exitCode, isValidPlacement(move) ? 0 : 3) << asked.err;
     const auto chosen = std::find_if(csv.rows.begin(), csv.rows.end(),
                                      [&](const auto& row) { return row[csv.column("chosen_by")] == aiName; });
     if (!isValidPlacement(move)) {

@@ -41,7 +41,7 @@ std::string withoutTimings(const std::string& text) {
   return std::regex_replace(text, timing, "");
 }
 
-TEST(CliAi, PrintsWhatTheRunnerPrintsForEveryDeterministicAi) {
+TEST(CliAi, PrintsWhatTheCKeyPrintsForEveryDeterministicAi) {
   TempFolder folder;
   const std::string file = folder.write("three.txt", ThreeChain);
   Position position;
@@ -52,9 +52,10 @@ TEST(CliAi, PrintsWhatTheRunnerPrintsForEveryDeterministicAi) {
     SCOPED_TRACE("AI " + std::to_string(ai));
     GameState game;
     startGameFromPosition(game, position);
-    const std::string expected = captureConsole([&] { runAi(game, ai); });
+    Decision decision;
+    const std::string expected = captureConsole([&] { decision = askAi(game, ai); });
     const CliRun run = folder.run("ai " + std::to_string(ai) + " " + file);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.exitCode, decision.placed() ? 0 : 3) << run.err;
     EXPECT_EQ(withoutMilliseconds(run.out), withoutMilliseconds(expected));
   }
 }

@@ -100,7 +100,7 @@ TEST(CliFiles, AFailedSummaryStillLeavesTheFiles) {
     const auto path = [&](const char* name) { return (folder.path() / name).string(); };
     for (const std::string& command :
          {"selfplay --ai 1 --games 2 --seed 1 --moves 5 --csv " + path("selfplay.csv"),
-          "compare --ai 1,5 --games 2 --seed 1 --moves 5 --csv " + path("compare.csv"),
+          "compare --ai 1,7 --games 2 --seed 1 --moves 5 --csv " + path("compare.csv"),
           "merge --csv " + path("merged.csv") + " " + path("compare.csv")}) {
       SCOPED_TRACE(command);
       const CliRun run = folder.run(command + output.output);
@@ -347,7 +347,7 @@ TEST(CliFiles, AnAiFileGetsTheReasonItCannotBeRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const CliRun run = folder.run("ai --ai-file " + c.file + " 1 " + position);
+    const CliRun run = folder.run("ai --ai-file " + c.file + " 4 " + position);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.message);
   }

@@ -17,8 +17,10 @@ namespace {
 const std::string Ais = "1,5,7";
 const std::string Game = " --games 5 --seed 3 --moves 30";
 
+// Without the lines that measure the machine, and the wrong-answer count, which only a run
+// that plays knows (a CSV does not hold it).
 std::string withoutTimeLines(const std::string& text) {
-  static const std::regex timing(" *decision time:[^\n]*\n");
+  static const std::regex timing(" *(decision time|answers not one of the 22 placements):[^\n]*\n");
   return std::regex_replace(text, timing, "");
 }
 
@@ -40,7 +42,12 @@ TEST(CliCompare, SameFiguresForAnyJobsForSelfplayAndForMergedShards) {
   const CliRun two = folder.run("compare --ai " + Ais + Game + " --jobs 2 --csv " + path("two.csv"));
   ASSERT_EQ(one.exitCode, 0) << one.err;
   ASSERT_EQ(two.exitCode, 0) << two.err;
-  EXPECT_EQ(one.err, "");  // no progress line when standard error is not a terminal
+  // No progress line when standard error is not a terminal; test2's answers, which are never
+  // placements, are said there.
+  EXPECT_EQ(one.err.find("games/s"), std::string::npos) << one.err;
+  EXPECT_NE(one.err.find("AI 5 (test2), game 1, move 1: Result:(1,-1) is not one of the 22 placements"),
+            std::string::npos)
+      << one.err;
   EXPECT_EQ(withoutTimeLines(one.out), withoutTimeLines(two.out));
   const auto rows = rowsWithoutTimes(readWholeFile(path("one.csv")));
   EXPECT_EQ(rows, rowsWithoutTimes(readWholeFile(path("two.csv"))));
@@ -54,7 +61,8 @@ TEST(CliCompare, SameFiguresForAnyJobsForSelfplayAndForMergedShards) {
         << one.out;
   }
   for (const char* pair : {"(1) vs ", "(5) vs "}) EXPECT_NE(one.out.find(pair), std::string::npos) << one.out;
-  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3 * 6 + 3 * 4) << one.out;
+  // test2's block has a line more: its wrong answers.
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3 * 6 + 1 + 3 * 4) << one.out;
   EXPECT_NE(one.out.find("at the 95% level"), std::string::npos);
 
   // selfplay plays each AI's games alike: its rows are compare's rows of that AI.
@@ -224,7 +232,8 @@ TEST(CliCompare, AnExternalAiPlaysOnceAndItsLostDecisionsAreSummedOverTheWorkers
   // Every decision of both games, whichever worker played them; nothing for the built-in AI.
   const std::string faults =
       "  replays that rebuild differently: 0 of 2 games\n"
-      "  external AI faults: 8 (each a decision with no move)\n";
+      "  external AI faults: 8 (each a decision with no move; --fault-log DIR keeps each as a position file)\n"
+      "  answers not one of the 22 placements: 0 (the pair stayed where it was)\n";
   EXPECT_NE(run.out.find(faults), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("faults"), run.out.rfind("faults")) << run.out;
 }

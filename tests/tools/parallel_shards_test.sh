@@ -16,7 +16,8 @@ parallel --will-cite --sshlogin 2/: --return shard{}.csv --cleanup \
 "$cli" merge --csv merged.csv shard*.csv >merged.txt
 "$cli" compare $run --csv whole.csv >whole.txt
 
-without_times() { grep -v 'decision time:' "$1"; }
+# Decision times measure the machine; wrong answers are counted only by a run that plays.
+without_times() { grep -Ev 'decision time:|answers not one of the 22 placements:' "$1"; }
 csv_without_times() { sed -E 's/,[^,]+,[^,]+,([^,]+)$/,\1/' "$1"; }
 diff <(without_times whole.txt) <(without_times merged.txt)
 diff <(csv_without_times whole.csv) <(csv_without_times merged.csv)

@@ -27,8 +27,7 @@ int aiCommand(const Args& given) {
 
   GameState game;
   startGameFromPosition(game, position);
-  runAi(game, choice->number);
-  return ExitOk;
+  return askAi(game, choice->number).placed() ? ExitOk : ExitNoPlacement;
 }
 
 }  // namespace cli

@@ -84,7 +84,7 @@ AiAnswer askAi(const AiChoice& ai, const Position& position) {
   GameState g;
   startGameFromPosition(g, position);
   ConsoleCapture capture;
-  const Move move = runAi(g, ai.number);
+  const Move move = runAi(g, ai.number).move;
   return {ai, move, capture.text()};
 }
 

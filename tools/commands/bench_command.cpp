@@ -104,7 +104,7 @@ bool addRuns(int ai, bool verbose, Signature& signature, int& runs) {
     std::string printed;
     {
       ConsoleCapture capture;
-      result = runAi(game, ai);
+      result = runAi(game, ai).move;
       printed = capture.text();
     }
     for (const std::string& line : splitLines(printed)) {

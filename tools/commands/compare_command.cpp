@@ -21,7 +21,7 @@ namespace {
 constexpr const char* Usage =
     "usage: tokokupuro-cli compare --ai A,B[,C...] --games G --seed S [--moves M] [--jobs J]\n"
     "                              [--shard K/N] [--csv FILE] [--report FILE.html] [--save-replays DIR]\n"
-    "                              [--overwrite]\n";
+    "                              [--fault-log DIR] [--overwrite]\n";
 
 // Games done, rate and time left for a person watching; nothing when standard error is a
 // file or a pipe.
@@ -74,6 +74,10 @@ int compareCommand(const Args& args) {
       return ExitFailure;
     if (!prepareReplayFolder(options.replayDir, all, mode)) return ExitFailure;
   }
+  FaultLog faultLog("compare", options.faultLogDir, mode);
+  if (!faultLog.prepare(plan.ais, options.seed, [&options](int game) { return options.shard.has(game) && game < options.games; }))
+    return ExitFailure;
+  plan.faultLog = &faultLog;
   RunOutputs outputs;
   if (!outputs.open(options.csvPath, options.reportPath, mode)) return ExitFailure;
 
@@ -84,6 +88,7 @@ int compareCommand(const Args& args) {
     const ConsoleSilence silence;  // the AIs' own lines
     played = playTournament(plan, results, [&](int done, int total) { progress.update(done, total); });
   }
+  const bool faultsKept = faultLog.finish();
   if (!played) {
     std::fprintf(stderr, "compare: stopped early; no summary, CSV or report was written\n");
     return ExitFailure;
@@ -100,7 +105,7 @@ int compareCommand(const Args& args) {
   // main; the games are in the files either way.
   const bool written = outputs.write(results);
   consolePrintf("%s", text.c_str());
-  return written ? ExitOk : ExitFailure;
+  return written && faultsKept ? ExitOk : ExitFailure;
 }
 
 }  // namespace cli

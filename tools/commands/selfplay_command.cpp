@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 #include "sys/console.h"
 #include "commands/commands.h"
+#include "results/comparison_summary.h"
 #include "results/game_csv.h"
 #include "results/output_names.h"
 #include "play/progress_pace.h"
+#include "play/fault_log.h"
 #include "play/replay_files.h"
 #include "play/run_options.h"
 #include "stats/decision_times.h"
@@ -21,7 +24,7 @@ namespace cli {
 namespace {
 constexpr const char* Usage =
     "usage: tokokupuro-cli selfplay --ai N|NAME --games G --seed S [--moves M] [--save-replays DIR] [--csv "
-    "FILE] [--overwrite]\n"
+    "FILE]\n                                [--fault-log DIR] [--overwrite]\n"
     "       (--ai-cmd \"PROGRAM ARGS\" may stand for --ai)\n";
 
 template <typename Field>
@@ -94,6 +97,9 @@ int selfplayCommand(const Args& args) {
     if (namesAReplay(options.csvPath, "--csv", replayPaths)) return ExitFailure;
     if (!prepareReplayFolder(options.replayDir, replayPaths, mode)) return ExitFailure;
   }
+  FaultLog faultLog("selfplay", options.faultLogDir, mode);
+  if (!faultLog.prepare(options.ais, options.seed, [&options](int game) { return game < options.games; }))
+    return ExitFailure;
   OutputFile csv;
   if (!options.csvPath.empty()) {
     if (const FileError error = csv.open(options.csvPath, mode)) {
@@ -112,8 +118,10 @@ int selfplayCommand(const Args& args) {
     Progress progress(options.games);
     const ConsoleSilence silence;  // the AIs' own lines
     for (int i = 0; i < options.games && replaysSaved; ++i) {
-      records.push_back(playSeededGame(chooserOf(player), options.seed, i, options.moves, *game,
-                                       [&](int move) { progress.update(i, move); }));
+      GameWatch watch;
+      watch.onMove = [&](int move) { progress.update(i, move); };
+      watch.onMissed = [&](const MissedDecision& missed) { faultLog.add(ai, 0, options.seed, i, missed); };
+      records.push_back(playSeededGame(chooserOf(player), options.seed, i, options.moves, *game, watch));
       progress.gameOver();
       std::vector<double>& times = records.back().decisionMs;
       for (const double ms : times) decisions.add(ms);
@@ -121,6 +129,7 @@ int selfplayCommand(const Args& args) {
       if (!replayPaths.empty()) replaysSaved = saveGameReplay(*game, replayPaths[i], mode);
     }
   }
+  const bool faultsKept = faultLog.finish();
   // The CSV before the summary: a reader of standard output that has gone away ends the
   // program at the first line printed, and the games must be in the file by then.
   bool csvWritten = true;
@@ -139,8 +148,14 @@ int selfplayCommand(const Args& args) {
   printSummary(options, records, decisions);
   // The console is quiet while playing, so an external AI's faults are summed up here.
   if (player->isExternal())
-    consolePrintf("external AI faults: %d (each a decision with no move)\n", player->faults());
-  return replaysSaved && csvWritten ? ExitOk : ExitFailure;
+    consolePrintf("external AI faults: %d (each a decision with no move%s)\n", player->faults(),
+                  player->faults() > 0 ? FaultLogHint : "");
+  const long wrongAnswers = std::accumulate(records.begin(), records.end(), 0L,
+                                            [](long sum, const GameRecord& r) { return sum + r.wrongAnswers; });
+  if (wrongAnswers > 0 || player->isExternal())
+    consolePrintf("answers not one of the 22 placements: %ld (the pair stayed where it was%s)\n", wrongAnswers,
+                  wrongAnswers > 0 ? FaultLogHint : "");
+  return replaysSaved && csvWritten && faultsKept ? ExitOk : ExitFailure;
 }
 
 }  // namespace cli

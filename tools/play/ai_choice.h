@@ -49,8 +49,8 @@ std::optional<AiChoice> parseAiChoice(std::string_view text);
 std::optional<std::vector<AiChoice>> parseAiList(std::string_view text);
 
 // Decides one placement: the AI's copies of the board and of the rotated sequence in, its
-// answer out (anything, including an invalid placement).
-using MoveChooser = std::function<Move(Board board, NextSequence next)>;
+// decision out (any answer, including one that is no placement, or a fault).
+using MoveChooser = std::function<Decision(Board board, NextSequence next)>;
 
 // A chooser that asks `player`, which it keeps alive.
 MoveChooser chooserOf(std::shared_ptr<AiPlayer> player);

@@ -15,6 +15,7 @@ namespace cli {
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1;  // a bad replay, a file that cannot be written
 inline constexpr int ExitUsage = 2;    // bad arguments or a bad position file
+inline constexpr int ExitNoPlacement = 3;  // ai: the AI faulted or answered no placement
 
 using Args = std::vector<std::string_view>;
 

@@ -25,19 +25,25 @@ bool cannotWrite(const std::string& path, const FileError& error) {
 }
 }  // namespace
 
-std::string replayPath(const std::string& dir, const AiChoice& ai, std::uint32_t seed, int gameIndex) {
+std::string gameFileStem(const AiChoice& ai, std::uint32_t seed, int gameIndex) {
   char name[64];
-  std::snprintf(name, sizeof name, "-seed%u-game%04d.rep", seed, gameIndex + 1);
-  return (std::filesystem::path(dir) / ("ai" + fileNamePart(ai.id) + name)).string();
+  std::snprintf(name, sizeof name, "-seed%u-game%04d", seed, gameIndex + 1);
+  return "ai" + fileNamePart(ai.id) + name;
+}
+
+bool makeRunFolder(const std::string& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) std::fprintf(stderr, "%s: cannot create the folder: %s\n", dir.c_str(), error.message().c_str());
+  return !error;
+}
+
+std::string replayPath(const std::string& dir, const AiChoice& ai, std::uint32_t seed, int gameIndex) {
+  return (std::filesystem::path(dir) / (gameFileStem(ai, seed, gameIndex) + ".rep")).string();
 }
 
 bool prepareReplayFolder(const std::string& dir, const std::vector<std::string>& paths, WriteMode mode) {
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) {
-    std::fprintf(stderr, "%s: cannot create the folder: %s\n", dir.c_str(), error.message().c_str());
-    return false;
-  }
+  if (!makeRunFolder(dir)) return false;
   // Checked as the save will check it: a dangling symbolic link counts as taken, and even with
   // --overwrite a folder, a FIFO or a device at a name is never replaced.
   for (const std::string& path : paths) {

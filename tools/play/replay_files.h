@@ -12,6 +12,12 @@
 
 namespace cli {
 
+// ai<ID>-seed<S>-game<NNNN>, games numbered from 1: how the files of one game of a run begin.
+std::string gameFileStem(const AiChoice& ai, std::uint32_t seed, int gameIndex);
+
+// Creates `dir` and its parents where missing; on failure says why on standard error.
+bool makeRunFolder(const std::string& dir);
+
 // DIR/ai<ID>-seed<S>-game<NNNN>.rep, games numbered from 1. The names never clash with the
 // window's ./replay/NNNN.rep.
 std::string replayPath(const std::string& dir, const AiChoice& ai, std::uint32_t seed, int gameIndex);

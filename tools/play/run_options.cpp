@@ -99,6 +99,8 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
       if (!parseShard(value, o.shard)) return false;
     } else if (name == "--save-replays") {
       if (!path(o.replayDir)) return false;
+    } else if (name == "--fault-log") {
+      if (!path(o.faultLogDir)) return false;
     } else if (name == "--csv") {
       if (!path(o.csvPath)) return false;
     } else if (compare && name == "--report") {

@@ -28,6 +28,7 @@ struct RunOptions {
   int jobs = 0;  // 0: one per core the process may run on
   Shard shard;
   std::string replayDir;
+  std::string faultLogDir;
   std::string csvPath;
   std::string reportPath;
   bool overwrite = false;

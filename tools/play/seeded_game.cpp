@@ -4,14 +4,24 @@
 #include <chrono>
 #include <random>
 
+#include "ai/runner.h"
 #include "game/turn.h"
+#include "position/position_save.h"
+#include "sys/printable_text.h"
 #include "replay/replay_rebuild.h"
 #include "stats/stats.h"
 
 namespace cli {
 
+namespace {
+std::string missReason(const Decision& d) {
+  if (d.faulted()) return "the AI faulted: " + printableText(d.fault) + "; no move";
+  return wrongAnswerLine(d.move).substr(2);  // without the console's "> "
+}
+}  // namespace
+
 GameRecord playSeededGame(const MoveChooser& ai, std::uint32_t seed, int gameIndex, int moveLimit,
-                          GameState& g, const std::function<void(int move)>& onMove) {
+                          GameState& g, const GameWatch& watch) {
   std::seed_seq seeds{seed, static_cast<std::uint32_t>(gameIndex)};
   std::mt19937 random(seeds);
   initialiseGame(g, [&random] { return static_cast<std::uint32_t>(random()); });
@@ -19,17 +29,20 @@ GameRecord playSeededGame(const MoveChooser& ai, std::uint32_t seed, int gameInd
   GameRecord record;
   record.game = gameIndex;
   for (int move = 0; move < moveLimit; ++move) {
-    if (onMove) onMove(move);
+    if (watch.onMove) watch.onMove(move);
     // The run command's copies: pair 0 is the current pair.
     const NextSequence next = rotatedSequence(g.sequence, currentPair(g));
     const auto t0 = std::chrono::steady_clock::now();
-    const Move answer = ai(g.board, next);
+    const Decision decision = ai(g.board, next);
     const auto t1 = std::chrono::steady_clock::now();
     record.decisionMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     // An answer that is not one of the 22 placements leaves the pair at the spawn position.
-    if (isValidPlacement(answer)) {
-      g.pairX = answer.x;
-      g.pairRotation = answer.r;
+    if (decision.placed()) {
+      g.pairX = decision.move.x;
+      g.pairRotation = decision.move.r;
+    } else if (!decision.passed()) {
+      record.wrongAnswers += decision.wrongAnswer();
+      if (watch.onMissed) watch.onMissed({move, missReason(decision), positionText(g)});
     }
 
     dropPair(g);

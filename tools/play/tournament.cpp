@@ -42,16 +42,24 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
       choosers.push_back(chooserOf(players.back()));
     }
     const auto game = std::make_unique<GameState>();
+    std::vector<int> wrongAnswers(ais);
     for (int task = shared.next.fetch_add(1); task < tasks && !shared.failed;
          task = shared.next.fetch_add(1)) {
       const int slot = task / ais, a = task % ais;
+      GameWatch watch;
+      if (plan.faultLog) {
+        watch.onMissed = [&](const MissedDecision& missed) {
+          plan.faultLog->add(plan.ais[a], a, plan.info.seed, plan.games[slot], missed);
+        };
+      }
       GameRecord record =
-          playSeededGame(choosers[a], plan.info.seed, plan.games[slot], plan.info.moveLimit, *game);
+          playSeededGame(choosers[a], plan.info.seed, plan.games[slot], plan.info.moveLimit, *game, watch);
       // The figures use the game's median and longest decision only: a run of many long games
       // would otherwise hold every decision time until the end.
       record.decisionMs = std::vector<double>();
       if (!plan.replayPaths.empty() && !saveGameReplay(*game, plan.replayPaths[a][slot], plan.replayMode))
         shared.failed = true;
+      wrongAnswers[a] += record.wrongAnswers;
       results.ais[a].games[slot] = std::move(record);
       const std::lock_guard lock(shared.mutex);
       ++shared.done;
@@ -59,6 +67,8 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
     }
     const std::lock_guard lock(shared.mutex);
     for (int a = 0; a < ais; ++a) {
+      // Summed here as the faults are, once the worker is done.
+      results.ais[a].wrongAnswers = results.ais[a].wrongAnswers.value_or(0) + wrongAnswers[a];
       if (players[a]->isExternal())
         results.ais[a].externalFaults = results.ais[a].externalFaults.value_or(0) + players[a]->faults();
     }

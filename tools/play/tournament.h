@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sys/output_file.h"
+#include "play/fault_log.h"
 #include "play/run_results.h"
 
 namespace cli {
@@ -19,6 +20,7 @@ struct TournamentPlan {
   // When not empty: replayPaths[a][i] is where AI a's game games[i] is saved.
   std::vector<std::vector<std::string>> replayPaths;
   WriteMode replayMode = WriteMode::CreateNew;
+  FaultLog* faultLog = nullptr;  // told every decision that moved no pair
 };
 
 // Told now and then, from the calling thread, how many of the games are done.

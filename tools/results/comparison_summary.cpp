@@ -119,10 +119,11 @@ std::string summaryText(const Comparison& c) {
     text += format("  replays that rebuild differently: %d of %d games\n", f.rebuildsDifferently, f.games);
     // The AIs' console lines are not shown while the games play, so their faults are summed up.
     if (f.externalFaults)
-      text += format("  external AI faults: %d (each a decision with no move)\n", *f.externalFaults);
+      text += format("  external AI faults: %d (each a decision with no move%s)\n", *f.externalFaults,
+                     *f.externalFaults > 0 ? FaultLogHint : "");
     if (f.wrongAnswers && (*f.wrongAnswers > 0 || f.externalFaults))
-      text += format("  answers not one of the 22 placements: %d (the pair stayed where it was)\n",
-                     *f.wrongAnswers);
+      text += format("  answers not one of the 22 placements: %d (the pair stayed where it was%s)\n",
+                     *f.wrongAnswers, *f.wrongAnswers > 0 ? FaultLogHint : "");
   }
   for (const PairFigures& p : c.pairs) {
     const PairedDifference& d = p.difference;

@@ -46,6 +46,9 @@ std::string aiLabel(const AiChoice& ai);
 // The sentence that says whether a pair's difference stands out from zero.
 std::string verdict(const PairFigures& pair);
 
+// How the fault and wrong-answer lines of a summary say where to find each one.
+inline constexpr const char* FaultLogHint = "; --fault-log DIR keeps each as a position file";
+
 // The text summary, one block per AI and one per pair.
 std::string summaryText(const Comparison& c);
 

@@ -63,7 +63,6 @@ void ExternalAi::reportDroppedErrors() {
 }
 
 Move ExternalAi::fail(const std::string& what, bool mayHaveEnded, const char* ifRunningOn) {
-  ++faults_;
   child_.drainErrors(errorLines_);
   std::string reason = what;
   if (mayHaveEnded) {
@@ -72,6 +71,7 @@ Move ExternalAi::fail(const std::string& what, bool mayHaveEnded, const char* if
   } else {
     child_.kill();
   }
+  noteFault(reason);
   consolePrintf("> %s: %s; no move (the program is stopped and starts afresh next time)\n", shownName_.c_str(),
                 printableText(reason).c_str());
   return NoMove;
@@ -86,7 +86,7 @@ Move ExternalAi::failWriting(const std::string& error, const std::string& when) 
 bool ExternalAi::start() {
   std::string error;
   if (!child_.start(entry_.command, error)) {
-    ++faults_;
+    noteFault(error);
     consolePrintf("> %s: %s; no move\n", shownName_.c_str(), printableText(error).c_str());
     return false;
   }
@@ -132,7 +132,13 @@ bool ExternalAi::start() {
   return false;
 }
 
+void ExternalAi::noteFault(const std::string& reason) {
+  ++faults_;
+  lastFault_ = reason;
+}
+
 Move ExternalAi::decide(const Board& board, const NextSequence& next) {
+  lastFault_.clear();
   const Move move = decideShowingErrors(board, next);
   reportDroppedErrors();
   return move;

@@ -28,6 +28,8 @@ class ExternalAi {
   const ExternalAiSpec& entry() const { return entry_; }
   // Decisions lost to a fault so far, for tools that keep the console quiet.
   int faults() const { return faults_; }
+  // Why the last decision gave no move, as the console said it; empty when the program answered.
+  const std::string& lastFault() const { return lastFault_; }
   bool running() const { return child_.running(); }
 
   // One decision: the program's log lines and standard error reach the console, and its move
@@ -45,6 +47,7 @@ class ExternalAi {
   // `ifRunningOn` when it had to be killed.
   Move fail(const std::string& what, bool mayHaveEnded = false, const char* ifRunningOn = "closed its output");
   Move failWriting(const std::string& error, const std::string& when);
+  void noteFault(const std::string& reason);
   void printErrorLine(const std::string& line);
   void reportDroppedErrors();
 
@@ -54,6 +57,7 @@ class ExternalAi {
   ChildProcess::ErrorLineSink errorLines_;
   int requests_ = 0;
   int faults_ = 0;
+  std::string lastFault_;
   // Standard error of the decision under way: lines shown, and what was dropped past them.
   int errorLinesShown_ = 0;
   long long errorLinesDropped_ = 0;
