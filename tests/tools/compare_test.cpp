@@ -61,8 +61,8 @@ TEST(CliCompare, SameFiguresForAnyJobsForSelfplayAndForMergedShards) {
         << one.out;
   }
   for (const char* pair : {"(1) vs ", "(5) vs "}) EXPECT_NE(one.out.find(pair), std::string::npos) << one.out;
-  // test2's block has a line more: its wrong answers.
-  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3 * 6 + 1 + 3 * 4) << one.out;
+  // Six lines per AI and five per pair; test2's block has one more: its wrong answers.
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 3 * 6 + 1 + 3 * 5) << one.out;
   EXPECT_NE(one.out.find("at the 95% level"), std::string::npos);
 
   // selfplay plays each AI's games alike: its rows are compare's rows of that AI.

@@ -83,18 +83,46 @@ Comparison compareResults(const RunResults& results) {
 
 std::string aiLabel(const AiChoice& ai) { return printableText(ai.name) + " (" + ai.id + ")"; }
 
+std::string pValueNumber(double p) { return p < 0.0001 ? "< 0.0001" : format("%.3g", p); }
+
+namespace {
+std::string pValueText(double p) { return (p < 0.0001 ? "p " : "p = ") + pValueNumber(p); }
+}  // namespace
+
 std::string verdict(const PairFigures& p) {
   const PairedDifference& d = p.difference;
+  // The wins point to an AI once the sign test tells them apart at the 5 % level.
+  const bool aWinsMore = d.aWins > d.bWins;
+  const std::string wins =
+      format("%s wins more games (%d to %d, sign test %s)", aiLabel(aWinsMore ? p.a : p.b).c_str(),
+             std::max(d.aWins, d.bWins), std::min(d.aWins, d.bWins), pValueText(d.signP).c_str());
   if (!d.distinguishable()) {
+    if (d.winsDistinguishable()) {
+      return format("%s and %s cannot be told apart on the mean at the 95%% level, but %s.",
+                    aiLabel(p.a).c_str(), aiLabel(p.b).c_str(), wins.c_str());
+    }
     return format("%s and %s cannot be told apart at the 95%% level: the interval of the difference %s.",
                   aiLabel(p.a).c_str(), aiLabel(p.b).c_str(),
                   d.games < 2 ? "needs at least two games" : "contains zero");
   }
   const bool aAhead = d.mean > 0;
-  return format(
+  const std::string ahead = aiLabel(aAhead ? p.a : p.b), behind = aiLabel(aAhead ? p.b : p.a);
+  const int aheadWins = aAhead ? d.aWins : d.bWins, behindWins = aAhead ? d.bWins : d.aWins;
+  if (behindWins > aheadWins && d.winsDistinguishable()) {
+    return format(
+        "%s scores more by %.2f points a game on average, carried by fewer but larger wins, while %s; "
+        "both stand out at the 95%% level.",
+        ahead.c_str(), std::fabs(d.mean), wins.c_str());
+  }
+  std::string text = format(
       "%s scores more than %s by %.2f points a game on average; at the 95%% level the difference is "
       "distinguishable from zero.",
-      aiLabel(aAhead ? p.a : p.b).c_str(), aiLabel(aAhead ? p.b : p.a).c_str(), std::fabs(d.mean));
+      ahead.c_str(), behind.c_str(), std::fabs(d.mean));
+  if (behindWins > aheadWins) {
+    text += format(" %s won more games (%d to %d), but the sign test cannot tell that from chance (%s).",
+                   behind.c_str(), behindWins, aheadWins, pValueText(d.signP).c_str());
+  }
+  return text;
 }
 
 std::string summaryText(const Comparison& c) {
@@ -134,6 +162,8 @@ std::string summaryText(const Comparison& c) {
     text += format("  games won: %s %d (%.1f%%), %s %d (%.1f%%), tied %d (%.1f%%)\n", aiLabel(p.a).c_str(),
                    d.aWins, share(d.aWins, d.games), aiLabel(p.b).c_str(), d.bWins, share(d.bWins, d.games),
                    d.ties, share(d.ties, d.games));
+    text += format("  median difference %.1f; sign test on the %d games one AI won: %s\n", d.median,
+                   d.aWins + d.bWins, pValueText(d.signP).c_str());
     text += "  " + verdict(p) + "\n";
   }
   return text;

@@ -43,11 +43,16 @@ Comparison compareResults(const RunResults& results);
 // "AItest (0)": how the summary and the report name an AI, its name as printable text.
 std::string aiLabel(const AiChoice& ai);
 
-// The sentence that says whether a pair's difference stands out from zero.
+// The sentence that says whether a pair's difference stands out from zero, and whether the games
+// won point the other way (README.md, "Comparing AIs", has the rule).
 std::string verdict(const PairFigures& pair);
 
 // How the fault and wrong-answer lines of a summary say where to find each one.
 inline constexpr const char* FaultLogHint = "; --fault-log DIR keeps each as a position file";
+
+// A sign test's p-value as the summary prints it, to three significant digits ("0.0414"), or
+// "< 0.0001" below that.
+std::string pValueNumber(double p);
 
 // The text summary, one block per AI and one per pair.
 std::string summaryText(const Comparison& c);

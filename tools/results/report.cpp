@@ -290,13 +290,15 @@ std::string tables(const Comparison& c) {
   if (c.pairs.empty()) return html;
   html +=
       "<h2>Pairs</h2>\n<table>\n<tr><th>pair</th><th>games</th><th>mean difference</th><th>95% interval</th>"
-      "<th>first wins</th><th>second wins</th><th>ties</th><th>verdict</th></tr>\n";
+      "<th>median difference</th><th>first wins</th><th>second wins</th><th>ties</th><th>sign test p</th>"
+      "<th>verdict</th></tr>\n";
   for (const PairFigures& p : c.pairs) {
     const PairedDifference& d = p.difference;
     html += "<tr><td>" + escapeHtml(aiLabel(p.a) + " minus " + aiLabel(p.b)) + "</td><td>" +
             std::to_string(d.games) + "</td><td>" + number(d.mean) + "</td><td>" + number(d.interval.low) +
-            " to " + number(d.interval.high) + "</td><td>" + std::to_string(d.aWins) + "</td><td>" +
-            std::to_string(d.bWins) + "</td><td>" + std::to_string(d.ties) + "</td><td>" +
+            " to " + number(d.interval.high) + "</td><td>" + number(d.median, "%.1f") + "</td><td>" +
+            std::to_string(d.aWins) + "</td><td>" + std::to_string(d.bWins) + "</td><td>" +
+            std::to_string(d.ties) + "</td><td>" + escapeHtml(pValueNumber(d.signP)) + "</td><td>" +
             escapeHtml(verdict(p)) + "</td></tr>\n";
   }
   return html + "</table>\n";

@@ -75,6 +75,22 @@ Interval meanInterval95(const std::vector<double>& values) {
   return {m - halfWidth, m + halfWidth};
 }
 
+double signTestP(long long aWins, long long bWins) {
+  const long long n = aWins + bWins, k = std::min(aWins, bWins);
+  if (n <= 0) return 1;
+  // P(X <= k) = C(n, k) / 2^n * sum over i <= k of C(n, i) / C(n, k). The ratios fall from 1 as
+  // i goes down (k <= n / 2), each the one before times (i + 1) / (n - i), so the sum stops
+  // once a term no longer changes it: some sqrt(n) terms at most in the slow case k near n / 2.
+  double sum = 0, term = 1;
+  for (long long i = k; i >= 0 && term > sum * 1e-17; --i) {
+    sum += term;
+    term *= static_cast<double>(i) / static_cast<double>(n - i + 1);
+  }
+  const double logTop =
+      std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0) - n * std::numbers::ln2;
+  return std::min(1.0, 2 * std::exp(logTop + std::log(sum)));
+}
+
 PairedDifference pairedDifference(const std::vector<double>& a, const std::vector<double>& b) {
   PairedDifference d;
   std::vector<double> differences;
@@ -87,6 +103,8 @@ PairedDifference pairedDifference(const std::vector<double>& a, const std::vecto
   d.games = static_cast<int>(differences.size());
   d.mean = mean(differences);
   d.interval = meanInterval95(differences);
+  d.median = median(differences);
+  d.signP = signTestP(d.aWins, d.bWins);
   return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The figures a comparison of AIs reports: location and spread of a sample, a 95 % confidence
-// interval of its mean (Student's t), and the paired difference of two AIs on the same games.
+// interval of its mean (Student's t), and the paired difference of two AIs on the same games
+// with a sign test on the games each won.
 #include <vector>
 
 namespace cli {
@@ -27,15 +28,25 @@ double tQuantile975(int df);
 // read as certainty.
 Interval meanInterval95(const std::vector<double>& values);
 
+// The exact two-sided sign test of `aWins` against `bWins` (ties already left out): with
+// n = aWins + bWins and X ~ Bin(n, 1/2), min(1, 2 * P(X <= min(aWins, bWins))); 1 for n = 0.
+// The largest term, C(n, k) / 2^n, comes from log-gamma and the rest as ratios to it, so it
+// neither overflows nor runs long for n in the millions (a p below about 1e-308 reads 0).
+double signTestP(long long aWins, long long bWins);
+
 struct PairedDifference {
   int games = 0;
   double mean = 0;  // of a - b, game by game
   Interval interval;
-  int aWins = 0;  // games where a scored more
+  double median = 0;  // of a - b, game by game, as median() takes it
+  int aWins = 0;      // games where a scored more
   int bWins = 0;
   int ties = 0;
+  double signP = 1;  // signTestP(aWins, bWins)
   // The interval leaves out zero, and there are at least two games to tell from.
   bool distinguishable() const { return games >= 2 && !interval.contains(0); }
+  // The sign test tells the wins apart at the 5 % level: the AI that won more games wins more.
+  bool winsDistinguishable() const { return signP < 0.05; }
 };
 
 // a[i] and b[i] come from the same game.
