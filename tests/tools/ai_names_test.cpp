@@ -77,10 +77,18 @@ TEST(AiNames, NamesThatASpreadsheetWouldRunNeverReachACsv) {
           << problem;
   }
 
-  // --ai-cmd: refused before any game.
+  // --ai-cmd: a program that gives such a name in its greeting is refused before any game. A
+  // carriage return reaches the name as the printable text "\r", which a spreadsheet does not run.
   for (const std::string& name : FormulaNames) {
-    const CliRun run =
-        folder.run("selfplay --ai-cmd " + shellQuoted(name) + game + " --csv " + path("cmd.csv"));
+    const std::string program = folder.write("greets.sh", "read -r _\nprintf '%s\\n' " + shellQuoted("hello 1 " + name) + "\n");
+    const CliRun run = folder.run("selfplay --ai-cmd 'sh " + program + "'" + game + " --csv " + path("cmd.csv"));
+    if (name == "\rx") {
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_NE(run.err.find("is named '\\rx'"), std::string::npos) << run.err;
+      EXPECT_EQ(formulaCells(readWholeFile(path("cmd.csv"))), std::vector<std::string>{});
+      std::filesystem::remove(path("cmd.csv"));
+      continue;
+    }
     EXPECT_EQ(run.exitCode, 2) << name;
     EXPECT_NE(run.err.find("spreadsheet"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(path("cmd.csv"))) << name;
@@ -166,13 +174,72 @@ TEST(AiNames, NamesReachTheReportAsText) {
                   r.out.find(" vs " + label + ": ") != std::string::npos)
           << label << "\n"
           << r.out;
-      EXPECT_NE(html.find("<td>" + htmlText(label) + "</td>"), std::string::npos) << label;
+      EXPECT_NE(html.find("<span class=\"name\">" + htmlText(label) + "</span></td>"), std::string::npos)
+          << label;
       // In the key of the scores, the chains and the survival plots.
       std::size_t keys = 0;
       const std::string key = ">" + svgText(label) + "</text>";
       for (std::size_t at = html.find(key); at != std::string::npos; at = html.find(key, at + 1)) ++keys;
       EXPECT_EQ(keys, 3u) << label;
     }
+  }
+}
+
+// --ai-cmd names its AI as the program's greeting does, so that no path of the author's machine
+// reaches the CSV or the report; standard error tells the command once. A name another AI has
+// already gets a number; a program that cannot greet is refused before any game.
+TEST(AiNames, AnAiCmdIsNamedByItsGreeting) {
+  TempFolder folder;
+  const auto path = [&](const std::string& name) { return (folder.path() / name).string(); };
+  const std::string python = std::string("python3 ") + EXAMPLE_PYTHON_AI_PATH;
+  // A script AI that greets with the name of a built-in AI and answers every request alike.
+  const std::string clash = folder.write("clash.sh",
+                                         "echo 'hello 1 " + std::string(AiName(4)) +
+                                             "'\nwhile read -r line; do [ \"$line\" = '# go' ] && echo 'move 3 0'; "
+                                             "done\n");
+  const CliRun run = folder.run("compare --ai 1 --ai-cmd '" + python + "' --ai-cmd '" + python +
+                                "' --ai-cmd 'sh " + clash + "' --games 2 --seed 1 --moves 5 --csv " +
+                                path("games.csv") + " --report " + path("report.html"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string n = std::to_string(BuiltinAiCount);
+  EXPECT_EQ(run.err, "--ai-cmd '" + python + "' is named 'greedy.py'\n--ai-cmd '" + python +
+                         "' is named 'greedy.py 2'\n--ai-cmd 'sh " + clash + "' is named '" + AiName(4) +
+                         " 2'\n");
+  const std::string csv = readWholeFile(path("games.csv"));
+  for (const std::string& row :
+       std::vector<std::string>{",greedy.py,1,1,", ",greedy.py 2,1,1,", "," + std::string(AiName(4)) + " 2,1,1,"})
+    EXPECT_NE(csv.find(row), std::string::npos) << row << "\n" << csv;
+  const std::string html = readWholeFile(path("report.html"));
+  EXPECT_NE(html.find("greedy.py 2 ("), std::string::npos);
+  for (const std::string& text : {csv, html, run.out}) {
+    EXPECT_EQ(text.find(EXAMPLE_PYTHON_AI_PATH), std::string::npos);
+    EXPECT_EQ(text.find(folder.path().string()), std::string::npos);
+  }
+
+  // Handshakes that fail: refused with the reason, exit code 2, before any game.
+  const std::string early = folder.write("early.sh", "exit 3\n");
+  const std::string other = folder.write("other.sh", "read -r _\necho 'move 3 0'\n");
+  const std::string number = folder.write("number.sh", "read -r _\necho 'hello 1 12'\n");
+  const std::string nameless = folder.write("nameless.sh", "read -r _\necho 'hello 1  '\n");
+  const struct {
+    std::string command, reason;
+  } refused[] = {
+      {"sh " + early, "the program exited with code 3 before saying hello"},
+      {"sh " + other, "the program said 'move 3 0' instead of 'hello 1 NAME'"},
+      {"sleep 5", "the program did not say hello within 300 ms"},
+      {"sh " + number, "the name '12' of its greeting is a number"},
+      {"sh " + nameless, "a greeting without a name"},
+      {path("no-such-program"), "cannot start"},
+  };
+  for (const auto& r : refused) {
+    const CliRun bad =
+        folder.run("compare --ai 1 --ai-cmd '" + r.command + "' --ai-timeout 300 --games 1 --seed 1 --csv " +
+                   path("bad.csv"));
+    EXPECT_EQ(bad.exitCode, 2) << r.command;
+    EXPECT_EQ(bad.err.rfind("--ai-cmd '" + r.command + "': ", 0), 0u) << bad.err;
+    EXPECT_NE(bad.err.find(r.reason), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.out, "");
+    EXPECT_FALSE(std::filesystem::exists(path("bad.csv"))) << r.command;
   }
 }
 

@@ -239,8 +239,7 @@ TEST(CliBench, TheShippedAisShareOneStableLineAndEveryAddedAiGetsItsOwn) {
   ASSERT_EQ(withExternal.exitCode, 0) << withExternal.err;
   const std::string shippedLine = withoutTotals(first.out).substr(0, first.out.find('\n') + 1);
   EXPECT_EQ(withoutTotals(withExternal.out).rfind(shippedLine, 0), 0u) << withExternal.out;
-  const std::string added =
-      "bench: AI " + std::to_string(BuiltinAiCount) + " " + EXAMPLE_CPP_AI_PATH + ": signature ";
+  const std::string added = "bench: AI " + std::to_string(BuiltinAiCount) + " greedy_ai (C++): signature ";
   EXPECT_NE(withExternal.out.find(added), std::string::npos) << withExternal.out;
   EXPECT_NE(withExternal.out.find("(6 runs)"), std::string::npos) << withExternal.out;
 }
@@ -273,7 +272,11 @@ TEST(CliExternal, TakesAnExternalAiByNumberByNameOrByCommand) {
 
   const CliRun byCommand = folder.run(std::string("ai --ai-cmd ") + EXAMPLE_CPP_AI_PATH + " " + position);
   ASSERT_EQ(byCommand.exitCode, 0) << byCommand.err;
-  EXPECT_NE(byCommand.out.find(std::string("> 計算開始 : ") + EXAMPLE_CPP_AI_PATH + "\n"), std::string::npos);
+  // Named by its greeting; the command, a path of this machine, only on standard error.
+  EXPECT_NE(byCommand.out.find("> 計算開始 : greedy_ai (C++)\n"), std::string::npos) << byCommand.out;
+  EXPECT_EQ(byCommand.out.find(EXAMPLE_CPP_AI_PATH), std::string::npos) << byCommand.out;
+  EXPECT_EQ(byCommand.err,
+            std::string("--ai-cmd '") + EXAMPLE_CPP_AI_PATH + "' is named 'greedy_ai (C++)'\n");
   EXPECT_NE(byCommand.out.find("> Result:(2,0)\n"), std::string::npos) << byCommand.out;
 
   const CliRun unknown = folder.run("ai --ai-file " + aiFile + " 'no such AI' " + position);
@@ -311,7 +314,9 @@ TEST(CliExternal, SelfplayWithEachExampleAiPlaysTheSameMovesTwice) {
 
 TEST(CliExternal, SelfplayWithAnAiThatDiesPlaysOnAndCountsTheLostDecisions) {
   TempFolder folder;
-  const CliRun run = folder.run("selfplay --ai-cmd 'sh -c \"exit 2\"' --games 1 --seed 3 --moves 4");
+  // It says hello, so --ai-cmd takes it, then dies at each request.
+  const CliRun run =
+      folder.run("selfplay --ai-cmd 'sh -c \"echo hello 1 dies; read x; exit 2\"' --games 1 --seed 3 --moves 4");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("moves survived: mean 4.00"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("external AI faults: 4 "), std::string::npos) << run.out;

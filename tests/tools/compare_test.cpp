@@ -221,11 +221,13 @@ TEST(CliCompare, OutputsAreNeverOverwrittenUnlessAsked) {
 
 TEST(CliCompare, AnExternalAiPlaysOnceAndItsLostDecisionsAreSummedOverTheWorkers) {
   TempFolder folder;
-  // The one-off AI is named in --ai as well: it still plays once.
+  // The one-off AI, which says hello and dies at its first request, is named in --ai as well
+  // (by the name of its greeting): it still plays once.
   const CliRun run = folder.run(
-      "compare --ai '5,sh -c \"exit 2\"' --ai-cmd 'sh -c \"exit 2\"' --games 2 --seed 3 --moves 4 --jobs 2");
+      "compare --ai 5,dies --ai-cmd 'sh -c \"echo hello 1 dies; read x; exit 2\"' --games 2 --seed 3 --moves 4 "
+      "--jobs 2");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  static const std::regex block("\nai [0-9]+ sh -c \"exit 2\": 2 games \\(seed 3, at most 4 moves\\)\n");
+  static const std::regex block("\nai [0-9]+ dies: 2 games \\(seed 3, at most 4 moves\\)\n");
   EXPECT_EQ(
       std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), block), std::sregex_iterator()), 1)
       << run.out;

@@ -31,7 +31,7 @@ for mode in "${!told[@]}"; do
   "$cli" ai --ai-cmd "bash $hostile $mode" --ai-timeout 600000 "$position" >"$mode.out" 2>&1 || true
   grep -q -- "${told[$mode]}" "$mode.out" || fail "$mode: no line ${told[$mode]}"
 done
-grep -q '^> bash .* stderr: stderr.x1b\[2J.*\\x00 goes on$' controls.out || fail "controls: stderr not escaped"
+grep -q '^> hostile stderr: stderr.x1b\[2J.*\\x00 goes on$' controls.out || fail "controls: stderr not escaped"
 
 # Every AI listed in $HOSTILE_AI_PIDS is gone (or a zombie waiting for its new parent).
 expect_ais_stopped() {
@@ -47,7 +47,8 @@ expect_ais_stopped() {
 }
 
 # $1 the signal, $2 the mode, the rest the command: started, stopped once its AI runs (and,
-# flooding, has flooded), and expected to die of the signal.
+# flooding, has flooded), and expected to die of the signal. The AI's first process is the one
+# --ai-cmd starts to read its name; the one that plays comes after it.
 stop_while_deciding() {
   local signal=$1 mode=$2 out="$1-$2-$3.out"
   shift 2
@@ -56,10 +57,10 @@ stop_while_deciding() {
   "$cli" "$@" --ai-cmd "bash $hostile $mode" --ai-timeout 600000 >"$out" 2>&1 &
   local run=$!
   for _ in $(seq 300); do
-    [ "$(wc -l <"$HOSTILE_AI_PIDS")" -gt "$before" ] && break
+    [ "$(wc -l <"$HOSTILE_AI_PIDS")" -gt $((before + 1)) ] && break
     sleep 0.1
   done
-  [ "$(wc -l <"$HOSTILE_AI_PIDS")" -gt "$before" ] || fail "$out: the AI never started"
+  [ "$(wc -l <"$HOSTILE_AI_PIDS")" -gt $((before + 1)) ] || fail "$out: the AI never started"
   if [ "$mode" = flood ] && [ "$1" = ai ]; then
     for _ in $(seq 300); do grep -q 'stderr: flood' "$out" && break; sleep 0.1; done
   else

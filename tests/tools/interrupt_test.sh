@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A run stopped by a signal dies of it, leaves no temporary file beside its outputs, and takes
 # down the external AI it started, which has a process group of its own and so never gets the
-# signal itself (here, one that never reads its input and never answers). Stopped while gnuplot
+# signal itself (here, one that says hello, then never reads its input and never answers). Stopped while gnuplot
 # draws its report, it leaves no temporary folder and no gnuplot behind.
 set -euo pipefail
 cli=$(realpath "${TOKOKUPURO_CLI:?set TOKOKUPURO_CLI to the built tokokupuro-cli}")
@@ -14,6 +14,7 @@ set -m  # background jobs get Ctrl-C's SIGINT, as at a terminal
 cat >silent-ai.sh <<'EOF'
 #!/bin/sh
 echo $$ >>ai.pids
+echo 'hello 1 silent'
 exec sleep 600
 EOF
 chmod +x silent-ai.sh
@@ -52,7 +53,8 @@ for signal in INT TERM; do
   run=$!
   wait_for '.games.csv.*.tmp'
   wait_for ai.pids
-  while [ "$(wc -l <ai.pids)" -lt 2 ]; do sleep 0.1; done
+  # The one started to read the AI's name, then one for each worker.
+  while [ "$(wc -l <ai.pids)" -lt 3 ]; do sleep 0.1; done
   kill -s "$signal" "$run"
   status=0
   wait "$run" || status=$?

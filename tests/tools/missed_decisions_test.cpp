@@ -116,7 +116,7 @@ TEST(MissedDecisions, WithoutAFaultLogTheFirstFiveGoToStandardError) {
   const std::string ai = moodyAi(folder);
   const CliRun run = folder.run("selfplay " + ai + " --games 2 --seed 5 --moves 20");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(countOf(run.err, "  AI 8 (python3 "), 5) << run.err;
+  EXPECT_EQ(countOf(run.err, "  AI 8 (moody), "), 5) << run.err;
   EXPECT_NE(run.err.find("game 1, move "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("--fault-log DIR writes every one"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find("--fault-log DIR keeps each as a position file"), std::string::npos) << run.out;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "play/run_options.h"
+#include "results/comparison_summary.h"
 #include "results/report.h"
 
 namespace {
@@ -48,6 +49,58 @@ TEST(ReportData, SurvivalCountsAGameThatFilledTheCellAsOverFromItsLastMove) {
     ai.games = c.games;
     EXPECT_EQ(cli::survivalData(ai, c.moveLimit), c.expected) << c.what;
   }
+}
+
+// The report's tables hold every figure the text summary shows, the optional ones where the
+// summary shows them: faults for an external AI, wrong answers where there were some or faults
+// were counted.
+TEST(ReportData, TheTablesHoldEveryFigureOfTheTextSummary) {
+  std::string why;
+  if (!cli::gnuplotAvailable(why)) GTEST_SKIP() << why;
+  cli::RunResults results;
+  results.info = {7, 10};
+  const auto ai = [](int number, std::vector<cli::GameRecord> games) {
+    cli::AiGames a;
+    a.ai = cli::aiChoiceOf(number);
+    a.games = std::move(games);
+    return a;
+  };
+  results.ais = {ai(1, {game(4, true), game(10, false), game(10, true)}),
+                 ai(4, {game(10, false), game(6, true), game(10, false)}),
+                 ai(5, {game(10, false), game(10, false), game(3, true)})};
+  results.ais[0].games[1].longestChain = 3;
+  results.ais[0].games[2].rebuildsDifferently = true;
+  results.ais[1].externalFaults = 5;  // as for an external AI
+  results.ais[1].wrongAnswers = 0;
+  results.ais[2].wrongAnswers = 2;  // a built-in AI's wrong answers
+  std::string html, error;
+  ASSERT_TRUE(cli::buildReport(results, html, error)) << error;
+
+  const std::string summary = cli::summaryText(cli::compareResults(results));
+  EXPECT_NE(summary.find("external AI faults: 5"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("answers not one of the 22 placements: 0"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("answers not one of the 22 placements: 2"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("games by longest chain: 0:2 3:1"), std::string::npos) << summary;
+  EXPECT_NE(html.find("<th>replays that rebuild differently</th><th>external AI faults (decisions with no "
+                      "move)</th><th>answers not one of the 22 placements</th></tr>"),
+            std::string::npos);
+  // The last cells of each AI's row: ended full, the decision times, then those three.
+  for (const char* row : {"<td>2</td><td>0.000</td><td>0.000</td><td>1</td><td></td><td></td></tr>",
+                          "<td>1</td><td>0.000</td><td>0.000</td><td>0</td><td>5</td><td>0</td></tr>",
+                          "<td>1</td><td>0.000</td><td>0.000</td><td>0</td><td></td><td>2</td></tr>"})
+    EXPECT_NE(html.find(row), std::string::npos) << row;
+  // The games by longest chain, for each chain length some AI reached, and the wins with
+  // their shares.
+  EXPECT_NE(html.find("<tr><th>games by longest chain</th><th>0</th><th>3</th></tr>"), std::string::npos);
+  EXPECT_NE(html.find("(1)</span></td><td>2</td><td>1</td></tr>"), std::string::npos);
+  EXPECT_NE(html.find("<td>0 (0.0%)</td><td>0 (0.0%)</td><td>3 (100.0%)</td>"), std::string::npos);
+
+  // Without faults or wrong answers counted (after merge), neither column.
+  for (cli::AiGames& a : results.ais) a.externalFaults = a.wrongAnswers = std::nullopt;
+  ASSERT_TRUE(cli::buildReport(results, html, error)) << error;
+  EXPECT_EQ(html.find("external AI faults"), std::string::npos);
+  EXPECT_EQ(html.find("answers not one of"), std::string::npos);
+  EXPECT_NE(html.find("<th>replays that rebuild differently</th></tr>"), std::string::npos);
 }
 
 }  // namespace

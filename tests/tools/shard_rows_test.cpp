@@ -194,7 +194,7 @@ TEST(ShardRows, OneRunComparesAtMostTheLimitOfAis) {
   }
   const std::string file = folder.write("ais.txt", list);
   const CliRun compare = folder.run("compare --ai-file " + file + " --ai " + ais +
-                                    " --ai-cmd true --games 1 --seed 1 --moves 1");
+                                    " --ai-cmd 'sh -c \"read x; echo hello 1 extra\"' --games 1 --seed 1 --moves 1");
   EXPECT_EQ(compare.exitCode, 2);
   EXPECT_EQ(compare.out, "");
   EXPECT_NE(compare.err.find(std::to_string(cli::MostAisInRun + 1) + " AIs given: one run compares at most " +

@@ -1,16 +1,47 @@
 #include "play/ai_choice.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <unordered_set>
 
 #include "ai/external/external_ai_file.h"
+#include "ai/external/external_greeting.h"
 #include "ai/registry.h"
 #include "sys/printable_text.h"
 #include "sys/spreadsheet_cell.h"
 
 namespace cli {
+
+namespace {
+bool isWholeNumber(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Starts the program of `entry` once to read the name it gives in its greeting, and names the
+// AI so: as printable text, with " 2", " 3", ... after it when another AI has the name already.
+// The reason it cannot be named otherwise.
+std::string nameAfterGreeting(ExternalAiSpec& entry) {
+  const ExternalGreeting greeting = readExternalGreeting(entry);
+  if (!greeting.ok) {
+    std::string why = greeting.started ? "the program " + printableText(greeting.fault) +
+                                             " (it is started once to read its name)"
+                                       : printableText(greeting.fault);
+    for (const std::string& line : greeting.errorLines) why += "\n> stderr: " + printableText(line);
+    return why;
+  }
+  const std::string name = printableText(greeting.name);
+  const std::string echoed = "'" + cutPrintable(name, 80) + "'";
+  if (isWholeNumber(name))
+    return "the name " + echoed + " of its greeting is a number, which would read as an AI number";
+  if (const std::string problem = spreadsheetFormulaProblem(name); !problem.empty())
+    return "the name " + echoed + " of its greeting goes into the CSV, and it " + problem;
+  entry.name = name;
+  for (int n = 2; findAiByName(entry.name) >= 0; ++n) entry.name = name + " " + std::to_string(n);
+  return "";
+}
+}  // namespace
 
 bool takeAiOptions(Args& args, AiOptions& out) {
   std::string file = DefaultExternalAiFile;
@@ -57,20 +88,23 @@ bool takeAiOptions(Args& args, AiOptions& out) {
   if (timeout > 0) overrideExternalTimeout(timeout);
 
   for (const std::string_view command : commands) {
-    // The command is the AI's name in the CSV and on the console, one line each.
     ExternalAiSpec entry;
-    std::string why = spreadsheetFormulaProblem(command);
-    if (!why.empty())
-      why = "the command is the AI's name in the CSV, and it " + why;
-    else if (command.find_first_of("\r\n") != std::string_view::npos)
+    std::string why;
+    if (command.find_first_of("\r\n") != std::string_view::npos)
       why = "a command cannot hold a line break";
     else if (splitCommandLine(command, entry.command, why) && entry.command.empty())
       why = "no program given";
+    if (why.empty()) {
+      if (timeout > 0) entry.timeoutMs = timeout;
+      why = nameAfterGreeting(entry);
+    }
     if (!why.empty()) {
       std::fprintf(stderr, "--ai-cmd '%s': %s\n", cutPrintable(command, 80).c_str(), why.c_str());
       return false;
     }
-    entry.name = command;
+    // The name stands in the CSV and the report; the command, which may hold a path of the
+    // author's machine, is told here once.
+    std::fprintf(stderr, "--ai-cmd '%s' is named '%s'\n", cutPrintable(command, 80).c_str(), entry.name.c_str());
     out.commandAis.push_back(addExternalAi(std::move(entry)));
   }
   return true;

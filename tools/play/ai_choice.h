@@ -21,7 +21,7 @@ namespace cli {
 // Usage text for the options below, to append to a subcommand's usage.
 inline constexpr const char* AiOptionsUsage =
     "  --ai-file FILE         external AIs from FILE instead of data/ais.txt\n"
-    "  --ai-cmd \"PROGRAM ARGS\" a one-off external AI (named after the command)\n"
+    "  --ai-cmd \"PROGRAM ARGS\" a one-off external AI (named by its greeting)\n"
     "  --ai-timeout MS        time limit for one answer of every external AI\n";
 
 struct AiOptions {
