@@ -101,12 +101,12 @@ void FaultLog::add(const AiChoice& ai, int aiIndex, std::uint32_t seed, int game
 bool FaultLog::finish() {
   if (missed_ == 0) return true;
   if (!dir_.empty()) {
-    std::fprintf(stderr, "%s: %lld decisions moved no pair; %lld written to %s\n", command_.c_str(), missed_,
-                 written_, dir_.c_str());
+    std::fprintf(stderr, "%s: %lld %s moved no pair; %lld written to %s\n", command_.c_str(), missed_,
+                 missed_ == 1 ? "decision" : "decisions", written_, dir_.c_str());
     return !failed_;
   }
-  std::fprintf(stderr, "%s: %lld decisions moved no pair%s:\n", command_.c_str(), missed_,
-               missed_ > MissedDecisionsShown ? "; the first five" : "");
+  std::fprintf(stderr, "%s: %lld %s moved no pair%s:\n", command_.c_str(), missed_,
+               missed_ == 1 ? "decision" : "decisions", missed_ > MissedDecisionsShown ? "; the first five" : "");
   for (const Shown& s : first_) std::fprintf(stderr, "  %s\n", s.line.c_str());
   std::fprintf(stderr, "  --fault-log DIR writes every one as a position file that `ai` asks again\n");
   return true;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "play/run_results.h"
 
@@ -22,6 +25,34 @@ bool parseShard(std::string_view text, Shard& shard) {
                text.data());
   return false;
 }
+bool sprtSetting(std::string_view name) {
+  return name == "--s0" || name == "--s1" || name == "--alpha" || name == "--beta";
+}
+
+// A number in (0, 1), written plainly ("0.55"): the settings of the sequential test.
+std::optional<double> fraction(std::string_view text) {
+  const std::string s(text);
+  char* end = nullptr;
+  const double x = std::strtod(s.c_str(), &end);
+  if (s.empty() || end != s.c_str() + s.size() || !(x > 0 && x < 1)) return std::nullopt;
+  return x;
+}
+
+bool checkSprt(RunOptions& o, const SprtSettings& s) {
+  const char* problem = o.ais.size() != 2                 ? "--sprt compares exactly two AIs"
+                        : o.shard.count > 1                ? "--sprt plays its games in order and cannot be sharded"
+                        : !o.replayDir.empty()             ? "--sprt keeps only the games up to its decision: "
+                                                             "--save-replays cannot be given with it"
+                        : !(s.s0 < s.s1)                   ? "--sprt needs --s0 below --s1"
+                        : !(s.alpha + s.beta < 1)          ? "--sprt needs --alpha plus --beta below 1"
+                                                           : nullptr;
+  if (problem) {
+    std::fprintf(stderr, "%s\n", problem);
+    return false;
+  }
+  o.sprt = s;
+  return true;
+}
 }  // namespace
 
 bool parseRunOptions(const Args& given, RunCommand command, const char* usage, RunOptions& o) {
@@ -30,10 +61,13 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
   AiOptions external;
   if (!takeAiOptions(args, external)) return false;
   bool haveAi = false, haveGames = false, haveSeed = false;
+  SprtSettings sprtGiven;
+  bool sprtSettingGiven = false;
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string_view name = args[i];
-    if (name == "--overwrite") {
-      o.overwrite = true;
+    if (name == "--overwrite" || (compare && name == "--sprt")) {
+      if (name == "--overwrite") o.overwrite = true;
+      if (name == "--sprt") o.sprt = SprtSettings{};  // its settings are checked at the end
       --i;  // a flag without a value
       continue;
     }
@@ -95,6 +129,16 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
       const auto n = number(1, 1024);
       if (!n) return false;
       o.jobs = static_cast<int>(*n);
+    } else if (compare && sprtSetting(name)) {
+      const auto x = fraction(value);
+      if (!x) {
+        std::fprintf(stderr, "%.*s: expected a number between 0 and 1, found '%.*s'\n", static_cast<int>(name.size()),
+                     name.data(), static_cast<int>(value.size()), value.data());
+        return false;
+      }
+      SprtSettings& s = sprtGiven;
+      (name == "--s0" ? s.s0 : name == "--s1" ? s.s1 : name == "--alpha" ? s.alpha : s.beta) = *x;
+      sprtSettingGiven = true;
     } else if (compare && name == "--shard") {
       if (!parseShard(value, o.shard)) return false;
     } else if (name == "--save-replays") {
@@ -129,6 +173,11 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
                  o.ais.size(), MostAisInRun);
     return false;
   }
+  if (sprtSettingGiven && !o.sprt) {
+    std::fprintf(stderr, "--s0, --s1, --alpha and --beta set the sequential test: give --sprt too\n");
+    return false;
+  }
+  if (o.sprt && !checkSprt(o, sprtGiven)) return false;
   if (!o.replayDir.empty() && o.moves > ReplayMoveLimit) {
     std::fprintf(stderr, "--save-replays needs --moves of at most %d: a replay holds no more moves\n",
                  ReplayMoveLimit);

@@ -2,11 +2,13 @@
 // The options of the commands that play seeded games (selfplay, compare), parsed in one place
 // so that both spell and check them alike.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "play/ai_choice.h"
 #include "play/cli_common.h"
+#include "stats/sprt.h"
 
 namespace cli {
 
@@ -32,6 +34,7 @@ struct RunOptions {
   std::string csvPath;
   std::string reportPath;
   bool overwrite = false;
+  std::optional<SprtSettings> sprt;  // compare --sprt
 };
 
 enum class RunCommand { Selfplay, Compare };

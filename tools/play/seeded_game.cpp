@@ -42,6 +42,7 @@ GameRecord playSeededGame(const MoveChooser& ai, std::uint32_t seed, int gameInd
       g.pairRotation = decision.move.r;
     } else if (!decision.passed()) {
       record.wrongAnswers += decision.wrongAnswer();
+      record.faults += decision.faulted();
       if (watch.onMissed) watch.onMissed({move, missReason(decision), positionText(g)});
     }
 

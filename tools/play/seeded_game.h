@@ -21,6 +21,7 @@ struct GameRecord {
   bool toppedOut = false;            // ended because the spawn column's top visible cell was filled
   bool rebuildsDifferently = false;  // its replay would not give back the game as played
   int wrongAnswers = 0;              // answers off the 22 placements (not passes, not faults)
+  int faults = 0;                    // decisions an external AI lost to a fault
   std::vector<double> decisionMs;    // every decision of the game, as played; compare and selfplay
                                      // empty it once the game is over, a CSV does not hold it
   double decisionMedianMs = 0;

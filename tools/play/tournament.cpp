@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -23,10 +24,12 @@ namespace {
 struct Shared {
   std::atomic<int> next{0};
   std::atomic<bool> failed{false};
+  std::atomic<int> lastSlot{std::numeric_limits<int>::max()};  // no task past it is taken
   std::mutex mutex;
   std::condition_variable changed;
   int done = 0;
   int running = 0;
+  std::vector<int> slotDone;  // per game slot: the AIs that have played it
 };
 
 // Takes tasks (game slot i, AI a), game-major so that the games finish in order, until none
@@ -42,10 +45,10 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
       choosers.push_back(chooserOf(players.back()));
     }
     const auto game = std::make_unique<GameState>();
-    std::vector<int> wrongAnswers(ais);
     for (int task = shared.next.fetch_add(1); task < tasks && !shared.failed;
          task = shared.next.fetch_add(1)) {
       const int slot = task / ais, a = task % ais;
+      if (slot > shared.lastSlot) break;  // tasks are game-major: every later one is past it too
       GameWatch watch;
       if (plan.faultLog) {
         watch.onMissed = [&](const MissedDecision& missed) {
@@ -59,18 +62,11 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
       record.decisionMs = std::vector<double>();
       if (!plan.replayPaths.empty() && !saveGameReplay(*game, plan.replayPaths[a][slot], plan.replayMode))
         shared.failed = true;
-      wrongAnswers[a] += record.wrongAnswers;
       results.ais[a].games[slot] = std::move(record);
       const std::lock_guard lock(shared.mutex);
       ++shared.done;
+      ++shared.slotDone[slot];
       shared.changed.notify_all();
-    }
-    const std::lock_guard lock(shared.mutex);
-    for (int a = 0; a < ais; ++a) {
-      // Summed here as the faults are, once the worker is done.
-      results.ais[a].wrongAnswers = results.ais[a].wrongAnswers.value_or(0) + wrongAnswers[a];
-      if (players[a]->isExternal())
-        results.ais[a].externalFaults = results.ais[a].externalFaults.value_or(0) + players[a]->faults();
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "compare: a worker stopped: %s\n", e.what());
@@ -135,6 +131,7 @@ bool playTournament(const TournamentPlan& plan, RunResults& results, const Tourn
   const int tasks = static_cast<int>(plan.ais.size() * plan.games.size());
 
   Shared shared;
+  shared.slotDone.assign(plan.games.size(), 0);
   const int workers = allowOpenFiles(plan, workerCount(plan.jobs, tasks));
   shared.running = workers;
   std::vector<std::thread> threads;
@@ -142,14 +139,37 @@ bool playTournament(const TournamentPlan& plan, RunResults& results, const Tourn
     threads.emplace_back(work, std::cref(plan), std::ref(results), std::ref(shared));
   {
     std::unique_lock lock(shared.mutex);
+    int nextSlot = 0;
+    // Slots whose games are all in, in order, until one ends the run.
+    const auto tellFinishedSlots = [&] {
+      const int ais = static_cast<int>(plan.ais.size());
+      for (; plan.stopAfter && nextSlot <= shared.lastSlot && nextSlot < static_cast<int>(plan.games.size()) &&
+             shared.slotDone[nextSlot] == ais;
+           ++nextSlot) {
+        if (plan.stopAfter(nextSlot)) shared.lastSlot = nextSlot;
+      }
+    };
     while (shared.running > 0) {
       shared.changed.wait_for(lock, std::chrono::milliseconds(250));
+      tellFinishedSlots();
       if (progress) progress(shared.done, tasks);
     }
     // The last state also when the workers were done before this thread first looked.
+    tellFinishedSlots();
     if (progress) progress(shared.done, tasks);
   }
   for (std::thread& t : threads) t.join();
+  const std::size_t kept = std::min<std::size_t>(plan.games.size(), static_cast<std::size_t>(shared.lastSlot) + 1);
+  for (AiGames& ai : results.ais) {
+    ai.games.resize(kept);
+    int wrongAnswers = 0, faults = 0;
+    for (const GameRecord& r : ai.games) {
+      wrongAnswers += r.wrongAnswers;
+      faults += r.faults;
+    }
+    ai.wrongAnswers = wrongAnswers;
+    if (externalAiSpec(ai.ai.number)) ai.externalFaults = faults;
+  }
   return !shared.failed;
 }
 

@@ -21,6 +21,11 @@ struct TournamentPlan {
   std::vector<std::vector<std::string>> replayPaths;
   WriteMode replayMode = WriteMode::CreateNew;
   FaultLog* faultLog = nullptr;  // told every decision that moved no pair
+  // When set: told each game slot, in slot order and from the calling thread, once every AI
+  // has played it (its records are in the results by then). Returning true ends the run after
+  // that slot; games that workers finished past it are dropped, so the run's figures are the
+  // same for any number of workers.
+  std::function<bool(int slot)> stopAfter;
 };
 
 // Told now and then, from the calling thread, how many of the games are done.
