@@ -7,6 +7,7 @@
 #include "play/run_options.h"
 #include "results/comparison_summary.h"
 #include "results/report.h"
+#include "results/gnuplot_plots.h"
 
 namespace {
 

@@ -7,10 +7,6 @@
 
 namespace cli {
 
-// Whether gnuplot can be run in a temporary folder of its own; otherwise `why` says what is
-// missing: the temporary folder (and why it cannot be made) or gnuplot (and what to install).
-bool gnuplotAvailable(std::string& why);
-
 // The whole report, or false with `error` set when a plot could not be drawn.
 bool buildReport(const RunResults& results, std::string& html, std::string& error);
 

@@ -5,6 +5,7 @@
 #include "results/game_csv.h"
 #include "results/output_names.h"
 #include "results/report.h"
+#include "results/gnuplot_plots.h"
 
 namespace cli {
 
