@@ -3,7 +3,7 @@
 // key table writes it, where in the frame it is tested, whether it needs the pair under
 // control, and its command. A key's command runs on the first frame of its press; rows are
 // tested in table order and every pressed row runs, independently of the others. Binding a
-// new key is one row here plus its code in game/input_state.h.
+// new key is one row of the table plus its code in game/input_state.h.
 #include <span>
 
 #include "game/game_state.h"
@@ -19,9 +19,9 @@ enum class KeyStage {
 inline constexpr int NoKey = -1;
 
 struct KeyBinding {
-  int key;
-  const char* name;
-  int keypadKey;  // the same command on the keypad, or NoKey; both pressed run it once
+  int key;           // a code of game/input_state.h
+  const char* name;  // as the README's key table writes it
+  int keypadKey;     // the same command on the keypad, or NoKey; both pressed run it once
   const char* keypadName;
   KeyStage stage;
   // Works only while the pair is under control, as the key's stage begins.
