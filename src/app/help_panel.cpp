@@ -16,8 +16,9 @@ struct KeyRow {
   const char* description;
 };
 
-// The key texts keep their trailing blanks; the description column has its own x, so they
-// do not move anything.
+// The panel's own text, not the key table's: it pairs keys on one line, lists P, which is not
+// bound, and leaves out D and the position keys. The key texts keep their trailing blanks; the
+// description column has its own x, so they do not move anything.
 constexpr std::array<KeyRow, 13> KeyRows{{
     {90, "[←][→] ", ": 移動"},
     {110, "[↓]     ", ": 設置"},

@@ -1,5 +1,6 @@
 #include "app/position_commands.h"
 
+#include "app/key_table.h"
 #include "sys/console.h"
 #include "platform/kit.h"
 #include "position/position_load.h"
@@ -36,10 +37,4 @@ void runPositionCommand(GameState& g, PositionCommand command) {
   }
 }
 
-void runPositionCommands(GameState& g, const InputState& in) {
-  for (const PositionKey& k : PositionKeys) {
-    if (!in.pressed(k.key)) continue;
-    if (k.controlOnly && g.stepState != Control) continue;
-    runPositionCommand(g, k.command);
-  }
-}
+void runPositionCommands(GameState& g, const InputState& in) { runKeys(g, in, PositionKeys); }

@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/position_commands.h"
 #include "app/commands.h"
+#include "app/key_table.h"
+#include "app/position_commands.h"
 #include "position_fixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr const char* Pasted = "RRBBYY\nnext:\nGG\n";
 
 bool isPositionKey(int code) {
   return std::any_of(PositionKeys.begin(), PositionKeys.end(),
-                     [&](const PositionKey& k) { return k.key == code; });
+                     [&](const KeyBinding& k) { return k.key == code; });
 }
 
 InputState pressing(int code) {
@@ -41,7 +42,7 @@ class PositionKeysTest : public PositionTest {
 }  // namespace
 
 TEST_F(PositionKeysTest, PositionKeysMeantNothingToTheGameCommands) {
-  for (const PositionKey& k : PositionKeys) {
+  for (const KeyBinding& k : PositionKeys) {
     const GameState before = game_;
     runEveryStateCommands(game_, pressing(k.key));
     runStepMachine(game_, pressing(k.key));
@@ -63,7 +64,7 @@ TEST_F(PositionKeysTest, OnlyThePositionKeysReachThePositionCommands) {
 
 TEST_F(PositionKeysTest, DuringAChainOnlyPasteWorks) {
   game_.stepState = VanishWait;
-  for (const PositionKey& k : PositionKeys) {
+  for (const KeyBinding& k : PositionKeys) {
     const GameState before = game_;
     runPositionCommands(game_, pressing(k.key));
     EXPECT_EQ(somethingHappened(before), !k.controlOnly) << "key 0x" << std::hex << k.key;

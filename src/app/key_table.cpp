@@ -1,0 +1,94 @@
+#include "app/key_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/commands.h"
+#include "app/gtr_template.h"
+#include "app/position_commands.h"
+#include "game/history.h"
+#include "game/pair_moves.h"
+#include "game/turn.h"
+#include "replay/replay_io.h"
+
+namespace {
+
+template <CellCode Color>
+void chooseEditColor(GameState& g) {
+  g.editColor = Color;
+}
+
+// Within a stage, in test order: of the edit colours pressed together the last one wins, and
+// in the pair stage a drop that starts a chain still lets the later rows run.
+constexpr auto Table = std::to_array<KeyBinding>({
+    {Key::Num0, "0", Key::Pad0, "keypad 0", KeyStage::EveryState, false, chooseEditColor<Empty>},
+    {Key::Num1, "1", Key::Pad1, "keypad 1", KeyStage::EveryState, false, chooseEditColor<Red>},
+    {Key::Num2, "2", Key::Pad2, "keypad 2", KeyStage::EveryState, false, chooseEditColor<Blue>},
+    {Key::Num3, "3", Key::Pad3, "keypad 3", KeyStage::EveryState, false, chooseEditColor<Yellow>},
+    {Key::Num4, "4", Key::Pad4, "keypad 4", KeyStage::EveryState, false, chooseEditColor<Green>},
+    {Key::Num5, "5", Key::Pad5, "keypad 5", KeyStage::EveryState, false, chooseEditColor<Garbage>},
+    {Key::T, "T", NoKey, nullptr, KeyStage::EveryState, false, [](GameState& g) { initialiseGame(g); }},
+    {Key::R, "R", NoKey, nullptr, KeyStage::EveryState, false, retryGame},
+    {Key::S, "S", NoKey, nullptr, KeyStage::EveryState, false, [](GameState& g) { saveReplay(g); }},
+    {Key::F1, "F1", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState& g) { g.helpVisible = !g.helpVisible; }},
+    {Key::UpArrow, "↑", NoKey, nullptr, KeyStage::EveryState, false, undoMove},
+    {Key::PadPlus, "keypad +", NoKey, nullptr, KeyStage::EveryState, false, increaseNextCount},
+    {Key::Minus, "−", Key::PadMinus, "keypad −", KeyStage::EveryState, false, decreaseNextCount},
+
+    {Key::DownArrow, "↓", NoKey, nullptr, KeyStage::Pair, true, dropPair},
+    {Key::RightArrow, "→", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { movePairRight(g); }},
+    {Key::LeftArrow, "←", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { movePairLeft(g); }},
+    {Key::Z, "Z", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { rotatePairLeft(g); }},
+    {Key::X, "X", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { rotatePairRight(g); }},
+    {Key::C, "C", NoKey, nullptr, KeyStage::Pair, true, RunSelectedAi},
+    {Key::F, "F", NoKey, nullptr, KeyStage::Pair, true, redoMove},
+    {Key::D, "D", NoKey, nullptr, KeyStage::Pair, true, [](GameState&) { DumpGtrTemplate(); }},
+
+    // Saving and copying do nothing mid-chain, when there is no pair in play.
+    {Key::W, "W", NoKey, nullptr, KeyStage::Position, true,
+     [](GameState& g) { runPositionCommand(g, PositionCommand::SaveFile); }},
+    {Key::Y, "Y", NoKey, nullptr, KeyStage::Position, true,
+     [](GameState& g) { runPositionCommand(g, PositionCommand::Copy); }},
+    {Key::V, "V", NoKey, nullptr, KeyStage::Position, false,
+     [](GameState& g) { runPositionCommand(g, PositionCommand::Paste); }},
+});
+
+constexpr bool groupedInFrameOrder() {
+  return std::is_sorted(Table.begin(), Table.end(),
+                        [](const KeyBinding& a, const KeyBinding& b) { return a.stage < b.stage; });
+}
+static_assert(groupedInFrameOrder(), "the key table lists its stages in frame order");
+
+// The step machine runs the pair stage only in Control, so its rows must say so.
+static_assert(std::all_of(Table.begin(), Table.end(),
+                          [](const KeyBinding& k) { return k.stage != KeyStage::Pair || k.controlOnly; }),
+              "every pair-stage key is control-only");
+
+constexpr std::span<const KeyBinding> rowsOf(KeyStage stage) {
+  const auto inStage = [stage](const KeyBinding& k) { return k.stage == stage; };
+  const auto first = std::find_if(Table.begin(), Table.end(), inStage);
+  const auto last = std::find_if_not(first, Table.end(), inStage);
+  return {first, last};
+}
+
+bool pressedNow(const InputState& in, const KeyBinding& k) {
+  return in.pressed(k.key) || (k.keypadKey != NoKey && in.pressed(k.keypadKey));
+}
+
+}  // namespace
+
+constinit const std::span<const KeyBinding> KeyTable = Table;
+constinit const std::span<const KeyBinding> EveryStateKeys = rowsOf(KeyStage::EveryState);
+constinit const std::span<const KeyBinding> PairKeys = rowsOf(KeyStage::Pair);
+constinit const std::span<const KeyBinding> PositionKeys = rowsOf(KeyStage::Position);
+
+void runKeys(GameState& g, const InputState& in, std::span<const KeyBinding> rows) {
+  // Taken once: a command that starts a chain does not stop the later rows of its stage.
+  const bool pairUnderControl = g.stepState == Control;
+  for (const KeyBinding& k : rows) {
+    if (!pressedNow(in, k)) continue;
+    if (k.controlOnly && !pairUnderControl) continue;
+    k.run(g);
+  }
+}
