@@ -169,6 +169,9 @@ bool ChildProcess::readInto(int& fd, std::string& buffer) {
     if (n > 0) {
       buffer.append(chunk, static_cast<std::size_t>(n));
       if (buffer.size() > MaxLineBytes) return true;  // the caller decides what is too long
+      // A pipe gives less than asked only when it held no more: asking again would only be
+      // told so, one system call per read for nothing.
+      if (static_cast<std::size_t>(n) < sizeof chunk) return false;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -224,8 +227,12 @@ bool ChildProcess::drainErrorsOnce(const ErrorLineSink& errorLines) {
   return more;
 }
 
-bool ChildProcess::outputWaiting(std::string& firstLine) {
-  if (fromChild_ >= 0) readInto(fromChild_, out_);
+bool ChildProcess::outputWaiting(std::string& firstLine, const ErrorLineSink& errorLines) {
+  pollfd fds[2] = {{fromChild_, POLLIN, 0}, {errorsFromChild_, POLLIN, 0}};  // a closed one is -1: skipped
+  if (poll(fds, 2, 0) > 0) {
+    if (fds[1].revents != 0) drainErrors(errorLines);
+    if (fds[0].revents != 0) readInto(fromChild_, out_);
+  }
   firstLine = out_.substr(0, out_.find('\n'));
   if (!firstLine.empty() && firstLine.back() == '\r') firstLine.pop_back();
   return !out_.empty();

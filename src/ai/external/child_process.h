@@ -45,8 +45,9 @@ class ChildProcess {
   std::size_t takeCutErrorBytes() { return std::exchange(cutErrorBytes_, 0); }
 
   // Whether the child has written on its standard output already, without waiting (before a
-  // request nothing may be there); `firstLine` is the start of what waits.
-  bool outputWaiting(std::string& firstLine);
+  // request nothing may be there); `firstLine` is the start of what waits. Standard error
+  // lines already written are passed on as drainErrors does. One poll looks at both.
+  bool outputWaiting(std::string& firstLine, const ErrorLineSink& errorLines);
 
   // Gives the child `waitForEnd` to end by itself, then kills it, and reaps it. Returns how
   // it ended by itself ("exited with code N", "was killed by signal N (...)"), or "" when it

@@ -145,12 +145,11 @@ Move ExternalAi::decide(const Board& board, const NextSequence& next) {
 }
 
 Move ExternalAi::decideShowingErrors(const Board& board, const NextSequence& next) {
-  if (child_.running()) child_.drainErrors(errorLines_);
   if (!child_.running() && !start()) return NoMove;
   // Anything already written would be taken for the answer to this request, and every answer
   // after it would be one request late.
   std::string early;
-  if (child_.outputWaiting(early)) return fail("wrote " + quoted(early) + " before it was asked");
+  if (child_.outputWaiting(early, errorLines_)) return fail("wrote " + quoted(early) + " before it was asked");
 
   const auto deadline = Clock::now() + milliseconds(entry_.timeoutMs);
   std::string error;
