@@ -4,6 +4,7 @@
 
 #include "app/help_panel.h"
 #include "app/mouse.h"
+#include "app/screen_layout.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
 
@@ -18,19 +19,17 @@ constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t MarkRed = 0xFF0000;
 constexpr std::uint32_t PreviewTextColor = 0xAAAAAA;
 
-constexpr int CellSize = 32;
+using namespace layout;
+
+constexpr int CellSize = Well.cellSize;
+constexpr int PreviewCellSize = Preview.cellSize;
+
 constexpr int BlobRadius = 15;
-constexpr int PreviewCellSize = 21;
 constexpr int PreviewBlobRadius = 10;
 constexpr int MarkThickness = 3;
 // The cell under the spawn point carries an X mark.
 constexpr int MarkColumn = 3;
 constexpr int MarkRow = 12;
-
-constexpr int NextLeft = 280;
-constexpr int NextTop = 50;
-constexpr int PaletteLeft = 280;
-constexpr int PaletteTop = 435;
 
 std::uint32_t cellFillColor(int row) {
   if (row == 14) return Row14Color;
@@ -62,8 +61,8 @@ void drawWell(const GameState& g) {
   const int cy = childY(g);
   for (int x = 1; x <= 6; ++x) {
     for (int y = 1; y <= 14; ++y) {
-      const int left = 18 + CellSize * x;
-      const int top = 466 - CellSize * y;
+      const int left = Well.cellLeft(x);
+      const int top = Well.cellTop(y);
       drawCellBackground(left, top, CellSize, cellFillColor(y));
       if (x == MarkColumn && y == MarkRow) drawMark(left, top, 28);
       if (hover.hoverColumn == x && hover.hoverRow == y) {
@@ -108,7 +107,7 @@ void drawPalette(const GameState& g) {
     const int right = left + CellSize;
     const int bottom = PaletteTop + CellSize;
     drawCellBackground(left, PaletteTop, CellSize, SlotColor);
-    if (Palette[s] != Empty) drawBlob(left + 16, 451, BlobRadius, Palette[s]);
+    if (Palette[s] != Empty) drawBlob(left + 16, PaletteTop + 16, BlobRadius, Palette[s]);
     if (hover.hoverPaletteSlot == s) kit::drawRect(left, PaletteTop, right, bottom, White, false);
     if (Palette[s] == g.editColor) kit::drawRect(left, PaletteTop, right, bottom, MarkRed, false);
   }
@@ -126,8 +125,8 @@ void drawCounters(const GameState& g) {
 void drawPreview(const GameState& g) {
   for (int x = 1; x <= 6; ++x) {
     for (int y = 1; y <= 14; ++y) {
-      const int left = 479 + PreviewCellSize * x;
-      const int top = 474 - PreviewCellSize * y;
+      const int left = Preview.cellLeft(x);
+      const int top = Preview.cellTop(y);
       drawCellBackground(left, top, PreviewCellSize, cellFillColor(y));
       if (x == MarkColumn && y == MarkRow) drawMark(left, top, 17);
       const CellCode code = g.previewBoard.at(x, y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/screen_layout.h"
 #include "game/input_state.h"
 #include "game/turn.h"
 #include "platform/kit.h"
@@ -13,13 +14,9 @@ constexpr int ButtonSize = 15;
 constexpr int SelectorWidth = 180;
 constexpr int SelectorRowHeight = 20;
 
-constexpr int WellLeft = 50;
-constexpr int WellTop = 18;
-constexpr int CellSize = 32;
-constexpr int NextLeft = 280;
-constexpr int NextTop = 50;
-constexpr int PaletteLeft = 280;
-constexpr int PaletteTop = 435;
+using namespace layout;
+
+constexpr int CellSize = Well.cellSize;
 
 // The left button was already down on the previous frame (the selector's own edge test).
 bool pressLatch = false;
@@ -114,8 +111,8 @@ void updateHover() {
   int my = 0;
   if (kit::mousePosition(mx, my) == -1) return;
   HoverFields& hover = theHover();
-  const int dx = mx - WellLeft;
-  const int dy = my - WellTop;
+  const int dx = mx - Well.left;
+  const int dy = my - Well.top;
   hover.hoverColumn = (dx >= 0 && dx <= 6 * CellSize) ? dx / CellSize + 1 : 0;
   hover.hoverRow = (dy >= 0 && dy <= 14 * CellSize) ? 14 - dy / CellSize : 0;
 

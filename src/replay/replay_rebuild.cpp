@@ -13,7 +13,7 @@ void copySlots(GameState& g, const ReplayRecord& record) {
   }
 }
 
-void playMove(GameState& g, int e) {
+LoadRuleChain playMove(GameState& g, int e) {
   const Move move{g.historyX[e], g.historyRotation[e]};
   const LoadRuleChain chain =
       playByLoadRule(g.board, move, axisColorOf(g.sequence, e), childColorOf(g.sequence, e));
@@ -24,6 +24,7 @@ void playMove(GameState& g, int e) {
   }
   g.historyTotalScore[e + 1] = g.totalScore;
   g.historyBoard[e + 1] = g.board;
+  return chain;
 }
 
 // Move e as the load rule plays it from the position before it that the game recorded.
@@ -62,15 +63,18 @@ ReplayRecord replayRecordOf(const GameState& g) {
   return record;
 }
 
-void rebuildReplay(GameState& g, const ReplayRecord& record) {
+std::vector<LoadRuleChain> rebuildReplay(GameState& g, const ReplayRecord& record) {
   initialiseGame(g);
   g.sequence = record.sequence;
   ensureHistory(g, ReplaySlots);
   g.redoLimit = record.moveCount;
   copySlots(g, record);
-  for (int e = 0; e < record.moveCount; ++e) playMove(g, e);
+  std::vector<LoadRuleChain> chains;
+  chains.reserve(record.moveCount);
+  for (int e = 0; e < record.moveCount; ++e) chains.push_back(playMove(g, e));
   g.moveIndex = g.redoLimit;
   updatePreview(g);
+  return chains;
 }
 
 int firstRebuildMismatch(const GameState& g) {

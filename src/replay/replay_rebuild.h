@@ -1,5 +1,7 @@
 #pragma once
 // Between a game and a replay record: what a save stores, and the rebuild that a load runs.
+#include <vector>
+
 #include "game/game_state.h"
 #include "replay/replay_format.h"
 
@@ -7,16 +9,17 @@
 // history slots.
 ReplayRecord replayRecordOf(const GameState& g);
 
-// Starts a new game with the record's sequence and plays its moves again on an empty board,
-// chains resolved at once, leaving the game at the end of the recording with the history
-// filled for undo. `record` must be valid (replayProblem empty).
-void rebuildReplay(GameState& g, const ReplayRecord& record);
-
 struct LoadRuleChain {
   bool fired = false;
   int count = 0;
   int score = 0;
 };
+
+// Starts a new game with the record's sequence and plays its moves again on an empty board,
+// chains resolved at once, leaving the game at the end of the recording with the history
+// filled for undo. Returns the chain of every move. `record` must be valid (replayProblem
+// empty).
+std::vector<LoadRuleChain> rebuildReplay(GameState& g, const ReplayRecord& record);
 
 // One recorded move as a load plays it, which differs from a live drop in two ways: taken
 // start cells (a wall included) place nothing though the move still counts, and an Up child

@@ -1,24 +1,14 @@
 #include "sys/printable_text.h"
 
 namespace {
-// The length of the well-formed UTF-8 character at the start of `text`, or 0 when its first
-// bytes do not start one (an overlong form, a surrogate, a code point past U+10FFFF) or it is a
-// C1 control (U+0080..U+009F), which some terminals obey as they obey ESC.
-std::size_t utf8CharacterLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                            : 0;
-  if (length == 0 || text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i)
-    if (!isUtf8ContinuationByte(text[i])) return 0;
-  // The range of the second byte that leaves out the forms above.
-  const auto second = static_cast<unsigned char>(text[1]);
-  const unsigned char low = lead == 0xC2 ? 0xA0 : lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  if (second < low || second > high) return 0;
-  return length;
+// The length of the well-formed UTF-8 character at the start of `text`, or 0 when there is
+// none or it is a C1 control (U+0080..U+009F), which some terminals obey as they obey ESC.
+std::size_t printableCharacterLength(std::string_view text) {
+  const Utf8Character character = utf8CharacterAt(text);
+  if (character.form != Utf8Form::Whole) return 0;
+  const bool c1Control =
+      static_cast<unsigned char>(text[0]) == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
+  return c1Control ? 0 : character.length;
 }
 }  // namespace
 
@@ -29,7 +19,7 @@ std::string printableText(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 0x20 && byte < 0x7F) {
       out += text[i++];
-    } else if (const std::size_t length = byte >= 0x80 ? utf8CharacterLength(text.substr(i)) : 0) {
+    } else if (const std::size_t length = byte >= 0x80 ? printableCharacterLength(text.substr(i)) : 0) {
       out += text.substr(i, length);
       i += length;
     } else {

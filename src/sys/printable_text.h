@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "sys/utf8.h"
+
 std::string printableText(std::string_view text);
 
 // The same in single quotes, cut short after at most `limit` bytes (never inside a character)
@@ -15,5 +17,3 @@ std::string quotedPrintable(std::string_view text, std::size_t limit);
 // no character counts as one), followed by "…" when there were more: how a value from outside
 // is echoed in a message, so that a 100 MB field costs a line, not 100 MB.
 std::string cutPrintable(std::string_view text, std::size_t characters);
-
-inline bool isUtf8ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

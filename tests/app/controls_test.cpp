@@ -13,7 +13,7 @@ struct MouseStep {
 // The open list: rows of 20 pixels from y 271 down to the bottom of the window, then a second
 // column to the right. The eight built-in AIs fill eight rows of the first column.
 constexpr int RowsPerColumn = (kit::ScreenHeight - 271) / 20;
-constexpr int PaletteTop = 435;
+using layout::PaletteTop;
 int itemCount() { return static_cast<int>(aiNameList().size()); }
 int itemsInFirstColumn() { return std::min(itemCount(), RowsPerColumn); }
 

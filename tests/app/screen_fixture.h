@@ -9,6 +9,7 @@
 #include "app/draw.h"
 #include "app/main_loop.h"
 #include "app/mouse.h"
+#include "app/screen_layout.h"
 #include "game/game_state.h"
 #include "game/input_state.h"
 #include "game/turn.h"
@@ -20,10 +21,16 @@ struct Point {
 };
 
 // Well cell (x, y): top-left corner and centre on the screen.
-inline Point wellCellCorner(int x, int y) { return {18 + 32 * x, 466 - 32 * y}; }
-inline Point wellCellCentre(int x, int y) { return {34 + 32 * x, 482 - 32 * y}; }
-inline Point previewCellCorner(int x, int y) { return {479 + 21 * x, 474 - 21 * y}; }
-inline Point previewCellCentre(int x, int y) { return {489 + 21 * x, 484 - 21 * y}; }
+inline Point cellCorner(const layout::CellGrid& grid, int x, int y) {
+  return {grid.cellLeft(x), grid.cellTop(y)};
+}
+inline Point cellCentre(const layout::CellGrid& grid, int x, int y) {
+  return {grid.cellLeft(x) + grid.cellSize / 2, grid.cellTop(y) + grid.cellSize / 2};
+}
+inline Point wellCellCorner(int x, int y) { return cellCorner(layout::Well, x, y); }
+inline Point wellCellCentre(int x, int y) { return cellCentre(layout::Well, x, y); }
+inline Point previewCellCorner(int x, int y) { return cellCorner(layout::Preview, x, y); }
+inline Point previewCellCentre(int x, int y) { return cellCentre(layout::Preview, x, y); }
 
 // Number of pixels in the box [x1, x2) x [y1, y2) that are not `background`.
 inline int pixelsOtherThan(int x1, int y1, int x2, int y2, std::uint32_t background) {

@@ -1,30 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 
-#include "sys/console.h"
 #include "game_fixture.h"
 #include "support/board_text.h"
+#include "support/console_capture.h"
 
 namespace {
-
-// Runs the body with the console captured, returning what was printed.
-std::string consoleOutputOf(const std::function<void()>& body) {
-  FILE* previous = consoleStream();
-  FILE* capture = std::tmpfile();
-  setConsoleStream(capture);
-  body();
-  setConsoleStream(previous);
-  std::string text;
-  std::rewind(capture);
-  for (int c; (c = std::fgetc(capture)) != EOF;) text.push_back(static_cast<char>(c));
-  std::fclose(capture);
-  return text;
-}
 
 // A game halfway through the first wait of a two-step chain.
 GameState gameInVanishWait() {
@@ -57,7 +42,7 @@ TEST(Commands, PairCommandsDoNothingWhileAChainPlays) {
   for (int key : keys) {
     GameState pressed = start;
     GameState idle = start;
-    const std::string printed = consoleOutputOf([&] { playFrame(pressed, pressing({key})); });
+    const std::string printed = captureConsole([&] { playFrame(pressed, pressing({key})); });
     playFrame(idle, InputState{});
     EXPECT_EQ(printed, "") << "key " << key;
     EXPECT_EQ(pressed.board, idle.board) << "key " << key;
@@ -112,7 +97,7 @@ TEST(Commands, EveryStateCommandsWorkWhileAChainPlays) {
 TEST(Commands, SaveWorksWhileAChainPlays) {
   GameState g = gameInVanishWait();
   inTemporaryDirectory([&] {
-    consoleOutputOf([&] { playFrame(g, pressing({Key::S})); });
+    captureConsole([&] { playFrame(g, pressing({Key::S})); });
     EXPECT_TRUE(std::filesystem::exists("replay/0000.rep"));
   });
 }

@@ -2,10 +2,9 @@
 // window would deliver them, one press per frame.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-#include "sys/console.h"
+#include "support/console_capture.h"
 #include "app/draw.h"
 #include "app/frame_update.h"
 #include "app/main_loop.h"
@@ -74,19 +73,15 @@ TEST_F(FrameLoop, AGamePlayedWithKeys) {
   EXPECT_EQ(g.totalScore, 40);
 
   // The rest of the game is placed by the AI and dropped by hand.
-  FILE* previous = consoleStream();
-  FILE* capture = std::tmpfile();
-  setConsoleStream(capture);
-  for (int m = 2; m < 40; ++m) {
-    tap({Key::C});
-    EXPECT_TRUE(isValidPlacement(Move{g.pairX, g.pairRotation})) << "move " << m;
-    dropAndCountFrames();
-  }
-  setConsoleStream(previous);
-  std::rewind(capture);
-  char line[128] = {};
-  const bool printed = std::fgets(line, sizeof line, capture) != nullptr;
-  std::fclose(capture);
+  const std::string printedText = captureConsole([&] {
+    for (int m = 2; m < 40; ++m) {
+      tap({Key::C});
+      EXPECT_TRUE(isValidPlacement(Move{g.pairX, g.pairRotation})) << "move " << m;
+      dropAndCountFrames();
+    }
+  });
+  const std::string line = printedText.substr(0, printedText.find('\n'));
+  const bool printed = !printedText.empty();
   EXPECT_TRUE(printed);
   EXPECT_EQ(std::string(line).rfind("> 計算開始", 0), 0u) << line;
   EXPECT_EQ(g.moveIndex, 40);

@@ -2,8 +2,6 @@
 // same move on every generated position, and the same searches and evaluations underneath.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "ai/builtin/ais.h"
@@ -11,10 +9,10 @@
 #include "ai/registry.h"
 #include "ai/builtin/search_ai.h"
 #include "ai/builtin/simple_ai.h"
-#include "sys/console.h"
 #include "reference_ais.h"
 #include "reference_positions.h"
 #include "support/board_text.h"
+#include "support/console_capture.h"
 
 namespace {
 // Sanitizer builds, unoptimised, run a tenth of the positions.
@@ -40,16 +38,8 @@ struct PrintedDecision {
 };
 
 PrintedDecision decide(AiFunction ai, const reference::Position& p) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* stream = open_memstream(&data, &size);
-  FILE* previous = consoleStream();
-  setConsoleStream(stream);
-  const Move move = ai(p.board, p.next);
-  setConsoleStream(previous);
-  std::fclose(stream);
-  std::string text(data, size);
-  std::free(data);
+  Move move;
+  std::string text = captureConsole([&] { move = ai(p.board, p.next); });
   // The search AI's "print : N" counts its own runs; the two versions keep separate counters.
   if (text.rfind("print : ", 0) == 0) text.replace(0, text.find('\n'), "print : #");
   return {text, move};

@@ -13,6 +13,7 @@
 
 #include "game/game_state.h"
 #include "game/turn.h"
+#include "support/same_game.h"
 #include "support/work_dir_test.h"
 
 class ReplayTest : public WorkDirTest {};
@@ -25,37 +26,6 @@ inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
 inline void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Field by field, naming the first field that differs.
-inline ::testing::AssertionResult sameGame(const GameState& a, const GameState& b) {
-#define SAME_FIELD(f) \
-  if (!(a.f == b.f)) return ::testing::AssertionFailure() << "field " #f " differs";
-  SAME_FIELD(board)
-  SAME_FIELD(sequence)
-  SAME_FIELD(pairX)
-  SAME_FIELD(pairY)
-  SAME_FIELD(pairRotation)
-  SAME_FIELD(moveIndex)
-  SAME_FIELD(redoLimit)
-  SAME_FIELD(stepState)
-  SAME_FIELD(stepTimer)
-  SAME_FIELD(chainCount)
-  SAME_FIELD(chainScore)
-  SAME_FIELD(totalScore)
-  SAME_FIELD(previewBoard)
-  SAME_FIELD(previewChainCount)
-  SAME_FIELD(previewScore)
-  SAME_FIELD(editColor)
-  SAME_FIELD(helpVisible)
-  SAME_FIELD(nextCount)
-  SAME_FIELD(historyX)
-  SAME_FIELD(historyRotation)
-  SAME_FIELD(historyBoard)
-  SAME_FIELD(historyTotalScore)
-  SAME_FIELD(aiNameList)
-#undef SAME_FIELD
-  return ::testing::AssertionSuccess();
 }
 
 // Drops the current pair at `move` and plays its chain out as the frames would.

@@ -1,45 +1,8 @@
 #pragma once
-// Points the console at a memory stream while the object lives, then back where it was.
-#include <cstdio>
-#include <cstdlib>
+// The console captured around one action.
 #include <string>
 
-#include "sys/console.h"
-
-class ConsoleCapture {
- public:
-  ConsoleCapture() : previous_(consoleStream()), stream_(open_memstream(&data_, &size_)) {
-    setConsoleStream(stream_);
-  }
-  ~ConsoleCapture() {
-    setConsoleStream(previous_);
-    std::fclose(stream_);
-    std::free(data_);
-  }
-  ConsoleCapture(const ConsoleCapture&) = delete;
-  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-  // Everything printed so far.
-  std::string text() {
-    std::fflush(stream_);
-    return std::string(data_, size_);
-  }
-
-  // Everything printed since the last call.
-  std::string take() {
-    std::fflush(stream_);
-    std::string fresh(data_ + taken_, size_ - taken_);
-    taken_ = size_;
-    return fresh;
-  }
-
- private:
-  FILE* previous_;
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::size_t taken_ = 0;
-  FILE* stream_;
-};
+#include "sys/console_capture.h"
 
 // Runs `action` with the console captured and returns what it printed.
 template <typename Action>

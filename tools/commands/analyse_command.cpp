@@ -14,6 +14,7 @@
 #include "position/position_game.h"
 #include "results/game_csv.h"
 #include "sys/console.h"
+#include "sys/console_capture.h"
 #include "sys/printable_text.h"
 
 namespace cli {

@@ -7,6 +7,7 @@
 #include "ai/runner.h"
 #include "play/ai_choice.h"
 #include "sys/console.h"
+#include "sys/console_capture.h"
 #include "commands/commands.h"
 #include "position/position_game.h"
 

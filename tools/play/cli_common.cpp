@@ -63,25 +63,6 @@ std::vector<std::string> splitLines(std::string_view text) {
   return lines;
 }
 
-ConsoleCapture::ConsoleCapture() : previous_(consoleStream()), memory_(open_memstream(&data_, &size_)) {
-  if (!memory_) {
-    std::perror("open_memstream");
-    std::exit(ExitFailure);
-  }
-  setConsoleStream(memory_);
-}
-
-ConsoleCapture::~ConsoleCapture() {
-  setConsoleStream(previous_);
-  std::fclose(memory_);
-  std::free(data_);
-}
-
-std::string ConsoleCapture::text() {
-  std::fflush(memory_);
-  return std::string(data_, size_);
-}
-
 ConsoleSilence::ConsoleSilence() : previous_(consoleStream()), sink_(std::fopen("/dev/null", "w")) {
   if (!sink_) {
     std::perror("/dev/null");

@@ -39,22 +39,6 @@ std::string withoutMilliseconds(std::string_view line);
 // Splits captured console text into lines (without their '\n').
 std::vector<std::string> splitLines(std::string_view text);
 
-// Sends console output to memory while alive; the previous console stream comes back after.
-class ConsoleCapture {
- public:
-  ConsoleCapture();
-  ~ConsoleCapture();
-  ConsoleCapture(const ConsoleCapture&) = delete;
-  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-  std::string text();
-
- private:
-  FILE* previous_;
-  FILE* memory_;
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-};
-
 // Sends console output nowhere while alive.
 class ConsoleSilence {
  public:

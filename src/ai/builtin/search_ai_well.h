@@ -4,29 +4,17 @@
 #include <optional>
 
 #include "ai/kernel/bit_well.h"
+#include "ai/kernel/trial_reuse.h"
 #include "ai/builtin/search_ai.h"
 #include "ai/kernel/well_memo.h"
 
 bitwell::Well searchWellFromGrid(const SearchGrid& grid);
 void writeSearchWell(const bitwell::Well& well, SearchGrid& grid);
 
-// The single-blob trials of one position (column x, colour index k at 4 * (x - 1) + k): the
-// chain score, -1 when the trial does not fire, and the wells the chain went through.
-struct TrialChains {
-  std::array<int, 24> score{};
-  std::uint32_t firing = 0;                                        // bit i: trial i fires
-  std::array<WellBits, 24> group{};                                // the trial blob's group
-  mutable std::array<bitwell::RiderVerdicts, 24> riderVerdicts{};  // asked by the positions below
-  std::array<bitwell::ChainRecord, 24> chain;
-};
-
-// How a position came about: the position above it, whose trials were kept, and the two blobs
-// placed on it. A trial that fires on both and that the placed blobs never touch scores the same.
-struct SearchParent {
-  const TrialChains* trials = nullptr;
-  std::array<bitwell::Rider, 2> placed{};
-  WellBits placedCells = 0;
-};
+// The single-blob trials of one position (column x, colour index k at 4 * (x - 1) + k) keep
+// the chain score of each firing trial.
+using TrialChains = KeptTrials<int>;
+using SearchParent = TrialParent<int>;
 
 inline constexpr int NoFloor = std::numeric_limits<int>::min();
 

@@ -5,13 +5,10 @@
 #include "ai/kernel/chain_score_bound.h"
 #include "ai/builtin/simple_ai.h"
 #include "ai/builtin/simple_ai_well.h"
-#include "ai/kernel/trial_reuse.h"
 
 using namespace bitwell;
 
 namespace {
-constexpr std::uint32_t AllTrials = (1u << 24) - 1;
-
 // 100 per chain step and k x the blobs erased by step k.
 int chainPart(const ChainSummary& chain) {
   int value = 100 * chain.chainCount;
@@ -55,84 +52,26 @@ int mostResidue(const Well& end) {
   return 3 * popcount((end.color[0] | end.color[1] | end.color[2] | end.color[3]) & GroupRows);
 }
 
-// The best chain value a single blob of any colour on top of any column up to row 12 sets off.
-// Without `keep`, a trial that cannot beat `floor` is not worked out to the end, so that a
-// best value at or below `floor` may come back as any value at or below it.
-int bestSingleBlobValue(const Well& well, const std::array<int, 7>& heights, bool settled,
-                        const SimpleParent* parent, SimpleTrials* keep, int floor) {
-  int potential = 0;
-  if (keep) {
-    keep->chainPart.fill(-1);
-    keep->riderVerdicts.fill({});
-    keep->firing = 0;
+// The simple AI values a fired trial at its chain part and the residue of its last well.
+struct SimpleValuing {
+  using Value = SimpleTrialValue;
+  static constexpr Rules ChainRules = Rules::Game;
+
+  static int reused(const Value& above, const ChainRecord& chain, const std::array<Rider, 2>& placed,
+                    int beat, Value* keep) {
+    if (above.chainPart + total(above.residue) + MostResidueTwoBlobsAdd <= beat) return TrialCut;
+    const ResidueByColor residue = residueWithPlaced(chain, above.residue, placed);
+    if (keep) *keep = {above.chainPart, residue};
+    return above.chainPart + total(residue);
   }
-  const PlacedOnTrials placedOn =
-      parent ? trialsThePlacedBlobsChange(well, parent->placedCells, parent->placed, parent->trials->group)
-             : PlacedOnTrials{};
-  // Below a kept board a trial can fire only if it fired there or the placed blobs change it.
-  std::uint32_t open = parent && !keep ? parent->trials->firing | placedOn.changed : AllTrials;
-  for (; open != 0; open &= open - 1) {
-    const int index = std::countr_zero(open);
-    const int x = index / 4 + 1;
-    const int k = index % 4;
-    if (heights[x] > 11) continue;
-    const WellBits trial = cellBit(x, heights[x] + 1);
-    const bool onPlaced = parent && (placedOn.onPlaced >> index & 1) != 0;
-    const bool sameGroup = parent && (placedOn.changed >> index & 1) == 0;
-    if (sameGroup) {
-      if (keep) keep->group[index] = parent->trials->group[index];
-      if (parent->trials->chainPart[index] < 0) continue;
-    } else if (keep) {
-      keep->group[index] = groupWith(well, k, trial);
-      if (!hasFourOrMore(keep->group[index])) continue;
-    } else if (!joinsGroupOfFour(well, k, trial)) {
-      continue;
-    }
-    const int beat = keep ? -1 : std::max(floor, potential);
-    int value = 0;
-    // The first well of the chain above in which the placed blobs join a group: 0 when the
-    // chain above tells nothing.
-    const int join = parent && !onPlaced && parent->trials->chainPart[index] >= 0
-                         ? firstWellRidersJoin(parent->trials->chain[index], parent->placed,
-                                               parent->trials->riderVerdicts[index])
-                         : 0;
-    if (join > 0 && join == parent->trials->chain[index].wells) {
-      const int most =
-          parent->trials->chainPart[index] + total(parent->trials->residue[index]) + MostResidueTwoBlobsAdd;
-      if (most <= beat) continue;
-      const ResidueByColor residue =
-          residueWithPlaced(parent->trials->chain[index], parent->trials->residue[index], parent->placed);
-      value = parent->trials->chainPart[index] + total(residue);
-      if (keep) {
-        keep->firing |= 1u << index;
-        keep->chainPart[index] = parent->trials->chainPart[index];
-        keep->residue[index] = residue;
-        addRiders(parent->trials->chain[index], parent->placed, keep->chain[index]);
-      }
-    } else if (join > 0 && !keep) {
-      Well end;
-      const ChainSummary chain =
-          playChainOnFrom(parent->trials->chain[index], join, parent->placed, Rules::Game, end);
-      if (chainPart(chain) + mostResidue(end) <= beat) continue;
-      value = chainPart(chain) + total(residueByColor(end));
-    } else {
-      Well scratch = well;
-      scratch.color[k] |= trial;
-      const ChainSummary chain =
-          playChain(scratch, settled ? trial : AllCells, Rules::Game, keep ? &keep->chain[index] : nullptr);
-      if (chainPart(chain) + mostResidue(scratch) <= beat) continue;
-      const ResidueByColor residue = residueByColor(scratch);
-      if (keep) {
-        keep->firing |= 1u << index;
-        keep->chainPart[index] = chainPart(chain);
-        keep->residue[index] = residue;
-      }
-      value = chainPart(chain) + total(residue);
-    }
-    potential = std::max(potential, value);
+
+  static int played(const ChainSummary& chain, const Well& end, int beat, Value* keep) {
+    if (chainPart(chain) + mostResidue(end) <= beat) return TrialCut;
+    const ResidueByColor residue = residueByColor(end);
+    if (keep) *keep = {chainPart(chain), residue};
+    return chainPart(chain) + total(residue);
   }
-  return potential;
-}
+};
 
 // The most the chain value of one more blob of any colour can be, from counts of blobs alone:
 // a chain of n steps erases four blobs or more in each, adding 100 and k for each blob of step k,
@@ -164,7 +103,8 @@ int evaluateSimpleWell(const Well& well, bool settled, const SimpleParent& paren
   const SimpleParent* reused = parent.trials ? &parent : nullptr;
   const int shape = valleyShape(heights);
   if (!keep && shape + mostSingleBlobValue(well) <= floor) return shape;
-  return shape + bestSingleBlobValue(well, heights, settled, reused, keep, floor - shape);
+  const TrialSeeds seeds = settled ? TrialSeeds::TrialBlob : TrialSeeds::WholeWell;
+  return shape + SingleBlobTrials<SimpleValuing>(well, heights, seeds, reused, keep, floor - shape).best();
 }
 
 int EvaluateSimple(Board& board) {
