@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/help_panel.h"
+#include "app/playback_status.h"
 #include "app/mouse.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
@@ -158,6 +159,7 @@ void drawFrame() {
   drawPalette(g);
   drawCounters(g);
   drawPreview(g);
+  drawPlaybackStatus(theChainPlayback(), g);
   drawAiSelector();
   kit::drawText(540, 5, White, "[F1]:Help");
   if (g.helpVisible) drawHelpPanel();
