@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/help_panel.h"
+#include "app/placement_overlay.h"
 #include "app/playback_status.h"
 #include "app/mouse.h"
 #include "game/game_state.h"
@@ -153,6 +154,7 @@ std::uint32_t blobColor(CellCode code) {
 void drawFrame() {
   const GameState& g = theGame();
   drawWell(g);
+  drawPlacementOverlay(thePlacementOverlay(), g);
   drawNextPairs(g);
   drawButton(nextPlusButton());
   drawButton(nextMinusButton());
