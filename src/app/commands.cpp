@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "ai/runner.h"
+#include "app/chain_playback.h"
 #include "app/key_table.h"
 #include "app/mouse.h"
 #include "game/turn.h"
@@ -21,9 +22,11 @@ void runControlCommands(GameState& g, const InputState& in) {
 }
 
 void runStepMachine(GameState& g, const InputState& in) {
+  // Asked in Control too: that is where a pause left by an ended chain is dropped.
+  const bool mayAdvance = chainMayAdvance(theChainPlayback(), g);
   if (g.stepState == Control) {
     runControlCommands(g, in);
-  } else {
+  } else if (mayAdvance) {
     advanceChain(g);
   }
 }

@@ -13,7 +13,7 @@ void runEveryStateCommands(GameState& g, const InputState& in);
 void runControlCommands(GameState& g, const InputState& in);
 
 // The step machine's part of the frame: the pair commands in Control, otherwise the next
-// half-step of the playing chain.
+// half-step of the playing chain, unless it is paused (app/chain_playback.h).
 void runStepMachine(GameState& g, const InputState& in);
 
 // Runs the AI chosen in the selector and moves the pair where it says (the C key).

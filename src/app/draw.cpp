@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/help_panel.h"
+#include "app/placement_overlay.h"
+#include "app/playback_status.h"
 #include "app/mouse.h"
 #include "app/screen_layout.h"
 #include "game/game_state.h"
@@ -151,12 +153,14 @@ std::uint32_t blobColor(CellCode code) {
 void drawFrame() {
   const GameState& g = theGame();
   drawWell(g);
+  drawPlacementOverlay(thePlacementOverlay(), g);
   drawNextPairs(g);
   drawButton(nextPlusButton());
   drawButton(nextMinusButton());
   drawPalette(g);
   drawCounters(g);
   drawPreview(g);
+  drawPlaybackStatus(theChainPlayback(), g);
   drawAiSelector();
   kit::drawText(540, 5, White, "[F1]:Help");
   if (g.helpVisible) drawHelpPanel();

@@ -1,5 +1,6 @@
 #include "app/frame_update.h"
 
+#include "app/chain_playback.h"
 #include "app/commands.h"
 #include "app/dropped_file.h"
 #include "app/mouse.h"
@@ -24,7 +25,7 @@ void updateMouseControls(GameState& g) {
 void frameUpdate() {
   GameState& g = theGame();
   const InputState& in = theInput();
-  countDownStepTimer(g);
+  tickStepTimer(theChainPlayback(), g);
   pollDroppedFile(g);
   updateMouseControls(g);
   runEveryStateCommands(g, in);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "app/chain_playback.h"
 #include "app/commands.h"
 #include "app/gtr_template.h"
+#include "app/placement_overlay.h"
 #include "app/position_commands.h"
 #include "game/history.h"
 #include "game/pair_moves.h"
@@ -35,6 +37,14 @@ constexpr auto Table = std::to_array<KeyBinding>({
     {Key::UpArrow, "↑", NoKey, nullptr, KeyStage::EveryState, false, undoMove},
     {Key::PadPlus, "keypad +", NoKey, nullptr, KeyStage::EveryState, false, increaseNextCount},
     {Key::Minus, "−", Key::PadMinus, "keypad −", KeyStage::EveryState, false, decreaseNextCount},
+    // Pause and step act on a playing chain, before the step machine plays this frame's part.
+    {Key::Space, "Space", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState& g) { togglePause(theChainPlayback(), g); }},
+    {Key::Period, ".", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState& g) { stepHalf(theChainPlayback(), g); }},
+    {Key::Tab, "Tab", NoKey, nullptr, KeyStage::EveryState, false, [](GameState&) { cyclePace(theChainPlayback()); }},
+    {Key::A, "A", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState&) { thePlacementOverlay().visible = !thePlacementOverlay().visible; }},
 
     {Key::DownArrow, "↓", NoKey, nullptr, KeyStage::Pair, true, dropPair},
     {Key::RightArrow, "→", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { movePairRight(g); }},

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "board/board.h"
+#include "app/chain_playback.h"
 #include "app/commands.h"
 #include "game/game_state.h"
 #include "game/input_state.h"
@@ -39,7 +40,7 @@ inline InputState pressing(std::initializer_list<int> keys) {
 }
 
 inline void playFrame(GameState& g, const InputState& in) {
-  countDownStepTimer(g);
+  tickStepTimer(theChainPlayback(), g);
   runEveryStateCommands(g, in);
   runStepMachine(g, in);
 }
