@@ -26,7 +26,7 @@ constexpr const char* Hello = "read -r l; echo 'hello 1 test program'; ";
 constexpr const char* ReadRequest = "while read -r l; do [ \"$l\" = '# go' ] && break; done; ";
 
 ExternalAiSpec shellAi(const std::string& script, int timeoutMs = 20000) {
-  return {"sh-ai", {"sh", "-c", script}, timeoutMs};
+  return {"sh-ai", {"sh", "-c", script}, timeoutMs, {}};
 }
 
 std::filesystem::path scratchFile(const std::string& name) {

@@ -8,6 +8,7 @@
 
 #include "ai/external/external_ai_file.h"
 #include "ai/external/external_greeting.h"
+#include "ai/external/external_options.h"
 #include "ai/registry.h"
 #include "sys/printable_text.h"
 #include "sys/spreadsheet_cell.h"
@@ -19,10 +20,26 @@ bool isWholeNumber(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Tells on standard error the option declarations the greeting had ignored, and drops (telling
+// each) the settings of options the program does not declare.
+void checkSettings(std::string_view command, const ExternalGreeting& greeting, ExternalAiSpec& entry) {
+  const std::string shown = cutPrintable(command, 80);
+  for (const std::string& problem : greeting.ignoredDeclarations)
+    std::fprintf(stderr, "--ai-cmd '%s': the program's %s\n", shown.c_str(), problem.c_str());
+  std::erase_if(entry.settings, [&](const OptionSetting& setting) {
+    const bool declared = std::any_of(greeting.options.begin(), greeting.options.end(),
+                                      [&](const OptionDeclaration& o) { return o.name == setting.name; });
+    if (!declared)
+      std::fprintf(stderr, "--ai-cmd '%s': setting %s=%s ignored: the program declares no option '%s'\n",
+                   shown.c_str(), setting.name.c_str(), numberText(setting.value).c_str(), setting.name.c_str());
+    return !declared;
+  });
+}
+
 // Starts the program of `entry` once to read the name it gives in its greeting, and names the
-// AI so: as printable text, with " 2", " 3", ... after it when another AI has the name already.
-// The reason it cannot be named otherwise.
-std::string nameAfterGreeting(ExternalAiSpec& entry) {
+// AI so: as printable text, then its settings ("greedy.py risk=0.8"), with " 2", " 3", ...
+// after it when another AI has the name already. The reason it cannot be named otherwise.
+std::string nameAfterGreeting(std::string_view command, ExternalAiSpec& entry) {
   const ExternalGreeting greeting = readExternalGreeting(entry);
   if (!greeting.ok) {
     std::string why = greeting.started ? "the program " + printableText(greeting.fault) +
@@ -37,8 +54,10 @@ std::string nameAfterGreeting(ExternalAiSpec& entry) {
     return "the name " + echoed + " of its greeting is a number, which would read as an AI number";
   if (const std::string problem = spreadsheetFormulaProblem(name); !problem.empty())
     return "the name " + echoed + " of its greeting goes into the CSV, and it " + problem;
-  entry.name = name;
-  for (int n = 2; findAiByName(entry.name) >= 0; ++n) entry.name = name + " " + std::to_string(n);
+  checkSettings(command, greeting, entry);
+  const std::string named = entry.settings.empty() ? name : name + " " + settingsText(entry.settings);
+  entry.name = named;
+  for (int n = 2; findAiByName(entry.name) >= 0; ++n) entry.name = named + " " + std::to_string(n);
   return "";
 }
 }  // namespace
@@ -92,11 +111,11 @@ bool takeAiOptions(Args& args, AiOptions& out) {
     std::string why;
     if (command.find_first_of("\r\n") != std::string_view::npos)
       why = "a command cannot hold a line break";
-    else if (splitCommandLine(command, entry.command, why) && entry.command.empty())
-      why = "no program given";
+    else
+      parseCommandWithSettings(command, entry.command, entry.settings, why);
     if (why.empty()) {
       if (timeout > 0) entry.timeoutMs = timeout;
-      why = nameAfterGreeting(entry);
+      why = nameAfterGreeting(command, entry);
     }
     if (!why.empty()) {
       std::fprintf(stderr, "--ai-cmd '%s': %s\n", cutPrintable(command, 80).c_str(), why.c_str());

@@ -22,6 +22,9 @@ namespace cli {
 inline constexpr const char* AiOptionsUsage =
     "  --ai-file FILE         external AIs from FILE instead of data/ais.txt\n"
     "  --ai-cmd \"PROGRAM ARGS\" a one-off external AI (named by its greeting)\n"
+    "  --ai-cmd \"PROGRAM ARGS | OPTION=VALUE ...\"\n"
+    "                         the same with values for options the program declares\n"
+    "                         (named by its greeting and the settings: 'greedy.py min_chain=3')\n"
     "  --ai-timeout MS        time limit for one answer of every external AI\n";
 
 struct AiOptions {
