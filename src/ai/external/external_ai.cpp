@@ -108,7 +108,8 @@ bool ExternalAi::start() {
                 greeting.version);
   options_ = std::move(greeting.options);
   receivedValues_.clear();
-  for (const OptionDeclaration& option : options_) receivedValues_.push_back(numberText(option.defaultValue));
+  for (const OptionDeclaration& option : options_)
+    receivedValues_.push_back(optionValueText(option, option.defaultValue));
   if (!optionProblemsTold_) reportOptionProblems(greeting.problems);
   return true;
 }
@@ -138,11 +139,11 @@ std::string ExternalAi::settingRequests() {
     const OptionDeclaration& option = options_[i];
     const auto setting = std::find_if(entry_.settings.begin(), entry_.settings.end(),
                                       [&](const OptionSetting& s) { return s.name == option.name; });
-    const std::string value = setting == entry_.settings.end() ? numberText(option.defaultValue)
-                                                               : optionValueText(option, setting->value);
-    if (value == receivedValues_[i]) continue;
-    lines += setRequest(option.name, value);
-    receivedValues_[i] = value;
+    const double value = setting == entry_.settings.end() ? option.defaultValue : setting->value;
+    const std::string text = optionValueText(option, value);
+    if (text == receivedValues_[i]) continue;
+    lines += setRequest(option.name, text);
+    receivedValues_[i] = text;
   }
   return lines;
 }

@@ -82,8 +82,9 @@ std::string numberText(double value) {
 
 std::string optionValueText(const OptionDeclaration& option, double value) {
   value = std::clamp(value, option.min, option.max);
-  // Rounding stays inside the range: its ends are whole numbers.
-  if (option.whole) value = std::round(value);
+  // Rounding stays inside the range, whose ends are whole numbers; written out in full, as a
+  // program reads a whole number ("1000000", not "1e+06").
+  if (option.whole) return std::to_string(std::llround(value));
   return numberText(value);
 }
 
@@ -92,7 +93,7 @@ bool parseSettings(std::string_view text, std::vector<OptionSetting>& out, std::
   for (const std::string_view word : words(text)) {
     const std::size_t equals = word.find('=');
     if (equals == std::string_view::npos) {
-      error = "expected NAME=VALUE, found " + echoed(word);
+      error = "expected OPTION=VALUE, found " + echoed(word);
       return false;
     }
     OptionSetting setting{std::string(word.substr(0, equals)), 0};
@@ -112,7 +113,7 @@ bool parseSettings(std::string_view text, std::vector<OptionSetting>& out, std::
     out.push_back(std::move(setting));
   }
   if (out.empty()) {
-    error = "expected NAME=VALUE settings";
+    error = "expected OPTION=VALUE settings";
     return false;
   }
   return true;

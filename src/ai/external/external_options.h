@@ -36,7 +36,7 @@ std::string optionValueText(const OptionDeclaration& option, double value);
 // A number in its shortest exact form.
 std::string numberText(double value);
 
-// Settings as a line of data/ais.txt or an --ai-cmd gives them: words NAME=VALUE apart by
+// Settings as a line of data/ais.txt or an --ai-cmd gives them: words OPTION=VALUE apart by
 // spaces, each name once. False with the reason in `error`.
 bool parseSettings(std::string_view text, std::vector<OptionSetting>& out, std::string& error);
 
