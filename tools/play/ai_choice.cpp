@@ -20,20 +20,37 @@ bool isWholeNumber(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Tells on standard error the option declarations the greeting had ignored, and drops (telling
-// each) the settings of options the program does not declare.
-void checkSettings(std::string_view command, const ExternalGreeting& greeting, ExternalAiSpec& entry) {
-  const std::string shown = cutPrintable(command, 80);
+// The external AIs whose settings were checked against their program's greeting already.
+std::unordered_set<int>& settingsChecked() {
+  static std::unordered_set<int> numbers;
+  return numbers;
+}
+
+// Tells on standard error, after `who`, the option declarations the greeting had ignored, and
+// drops (telling each) the settings of options the program does not declare.
+void checkSettings(const std::string& who, const ExternalGreeting& greeting, std::vector<OptionSetting>& settings) {
   for (const std::string& problem : greeting.ignoredDeclarations)
-    std::fprintf(stderr, "--ai-cmd '%s': the program's %s\n", shown.c_str(), problem.c_str());
-  std::erase_if(entry.settings, [&](const OptionSetting& setting) {
+    std::fprintf(stderr, "%s: the program's %s\n", who.c_str(), problem.c_str());
+  std::erase_if(settings, [&](const OptionSetting& setting) {
     const bool declared = std::any_of(greeting.options.begin(), greeting.options.end(),
                                       [&](const OptionDeclaration& o) { return o.name == setting.name; });
     if (!declared)
-      std::fprintf(stderr, "--ai-cmd '%s': setting %s=%s ignored: the program declares no option '%s'\n",
-                   shown.c_str(), setting.name.c_str(), numberText(setting.value).c_str(), setting.name.c_str());
+      std::fprintf(stderr, "%s: setting %s=%s ignored: the program declares no option '%s'\n", who.c_str(),
+                   setting.name.c_str(), numberText(setting.value).c_str(), setting.name.c_str());
     return !declared;
   });
+}
+
+// An AI of the file with settings is started once before the games, as an --ai-cmd is, so that
+// a setting its program does not take is told while the console is not yet quiet. A program
+// that cannot greet is left to the games, which tell each fault.
+void checkFileSettings(int number) {
+  const ExternalAiSpec* entry = externalAiSpec(number);
+  if (!entry || entry->settings.empty() || !settingsChecked().insert(number).second) return;
+  const ExternalGreeting greeting = readExternalGreeting(*entry);
+  if (!greeting.ok) return;
+  std::vector<OptionSetting> settings = entry->settings;
+  checkSettings("AI '" + printableText(entry->name) + "'", greeting, settings);
 }
 
 // Starts the program of `entry` once to read the name it gives in its greeting, and names the
@@ -54,7 +71,7 @@ std::string nameAfterGreeting(std::string_view command, ExternalAiSpec& entry) {
     return "the name " + echoed + " of its greeting is a number, which would read as an AI number";
   if (const std::string problem = spreadsheetFormulaProblem(name); !problem.empty())
     return "the name " + echoed + " of its greeting goes into the CSV, and it " + problem;
-  checkSettings(command, greeting, entry);
+  checkSettings("--ai-cmd '" + cutPrintable(command, 80) + "'", greeting, entry.settings);
   const std::string named = entry.settings.empty() ? name : name + " " + settingsText(entry.settings);
   entry.name = named;
   for (int n = 2; findAiByName(entry.name) >= 0; ++n) entry.name = named + " " + std::to_string(n);
@@ -125,11 +142,15 @@ bool takeAiOptions(Args& args, AiOptions& out) {
     // author's machine, is told here once.
     std::fprintf(stderr, "--ai-cmd '%s' is named '%s'\n", cutPrintable(command, 80).c_str(), entry.name.c_str());
     out.commandAis.push_back(addExternalAi(std::move(entry)));
+    settingsChecked().insert(out.commandAis.back());
   }
   return true;
 }
 
-AiChoice aiChoiceOf(int number) { return {std::to_string(number), AiName(number), number}; }
+AiChoice aiChoiceOf(int number) {
+  checkFileSettings(number);
+  return {std::to_string(number), AiName(number), number};
+}
 
 std::optional<AiChoice> parseAiChoice(std::string_view text) {
   const int count = aiCount();

@@ -42,7 +42,9 @@ struct AiChoice {
   int number = -1;   // registry number
 };
 
-// The choice for registry number `number`.
+// The choice for registry number `number`. The first time an external AI with settings is
+// chosen, its program is started once to read its greeting, and the settings of options it does
+// not declare (and the declarations it got wrong) are told on standard error.
 AiChoice aiChoiceOf(int number);
 
 // An AI by number or by name; otherwise prints the AI list on standard error, gives nothing.
