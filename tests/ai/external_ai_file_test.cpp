@@ -68,7 +68,8 @@ TEST(ExternalAiFile, TheRegistryNumbersExternalAisAfterTheBuiltInOnes) {
   std::vector<std::string> problems;
   loadExternalAiFile(path.string(), problems);
   EXPECT_EQ(problems,
-            (Words{path.string() + ": line 2: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]"}));
+            (Words{path.string() +
+                   ": line 2: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]"}));
 
   EXPECT_EQ(aiCount(), BuiltinAiCount + 2);
   std::vector<std::string> names;

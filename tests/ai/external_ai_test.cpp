@@ -179,8 +179,9 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
       {"endless log", std::string(Hello) + ReadRequest + "echo 'log pid '$$; yes 'log more'", 20000,
        "wrote more than"},
       // Closed before the greeting, so that the request meets a closed input.
-      {"closes its input and runs on", "read -r l; exec 0<&-; echo \"pid $$\" >&2; echo 'hello 1 deaf'; exec sleep 30",
-       20000, "closed its input and went on running before reading its request"},
+      {"closes its input and runs on",
+       "read -r l; exec 0<&-; echo \"pid $$\" >&2; echo 'hello 1 deaf'; exec sleep 30", 20000,
+       "closed its input and went on running before reading its request"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -409,8 +410,9 @@ TEST(ExternalAiOptions, AStrictVersionOneProgramGetsNoSetLinesAndKeepsWorking) {
     EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
     const std::string text = capture.text();
     EXPECT_NE(text.find("> sh-ai: started 'strict' (protocol 1)\n"), std::string::npos) << text;
-    EXPECT_EQ(linesStartingWith(text, "> sh-ai: setting risk=0.5 ignored: the program declares no option 'risk'\n"),
-              1)
+    EXPECT_EQ(
+        linesStartingWith(text, "> sh-ai: setting risk=0.5 ignored: the program declares no option 'risk'\n"),
+        1)
         << text;
     EXPECT_TRUE(ai.options().empty());
   }
@@ -429,15 +431,19 @@ TEST(ExternalAiOptions, SendsOnlyTheValuesTheProgramHasNotReceived) {
         "read -r l; echo 'hello 2 tunable'; echo 'option a int 1 0 10'; echo 'log thinking it over'; "
         "echo 'option b float 0.5 0 1'; echo 'option c int 5 0 9'; echo 'ready'; "
         "while read -r l; do case \"$l\" in 'set '*|'# position'*) echo \"$l\" >> '" +
-        record.string() + "';; esac; [ \"$l\" = '# position 4' ] && exit 1; [ \"$l\" = '# go' ] && echo 'move 1 0'; done");
+        record.string() +
+        "';; esac; [ \"$l\" = '# position 4' ] && exit 1; [ \"$l\" = '# go' ] && echo 'move 1 0'; done");
     entry.settings = {{"a", 2.6}, {"b", 0.5}, {"c", 12}, {"zz", 1}};
     ExternalAi ai(entry);
     ConsoleCapture capture;
     EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
     const std::string first = capture.take();
-    EXPECT_NE(first.find("thinking it over\n> sh-ai: started 'tunable' (protocol 2)\n"), std::string::npos) << first;
-    EXPECT_NE(first.find("> sh-ai: setting c=12 is outside 0..9 and is sent as 9\n"), std::string::npos) << first;
-    EXPECT_NE(first.find("> sh-ai: setting zz=1 ignored: the program declares no option 'zz'\n"), std::string::npos)
+    EXPECT_NE(first.find("thinking it over\n> sh-ai: started 'tunable' (protocol 2)\n"), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("> sh-ai: setting c=12 is outside 0..9 and is sent as 9\n"), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("> sh-ai: setting zz=1 ignored: the program declares no option 'zz'\n"),
+              std::string::npos)
         << first;
     ASSERT_EQ(ai.options().size(), 3u);
     EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
@@ -467,7 +473,8 @@ TEST(ExternalAiOptions, ABadDeclarationIsToldAndIgnoredAndTheGoodOnesStillWork) 
   const Case cases[] = {
       {"unknown type", "echo 'option x bool 1 0 1'",
        "'option x bool 1 0 1' ignored: unknown type 'bool' (expected int or float)"},
-      {"default outside", "echo 'option x float 2 0 1.5'", "'option x float 2 0 1.5' ignored: the default 2 is outside 0..1.5"},
+      {"default outside", "echo 'option x float 2 0 1.5'",
+       "'option x float 2 0 1.5' ignored: the default 2 is outside 0..1.5"},
       {"MIN above MAX", "echo 'option x int 1 5 0'", "'option x int 1 5 0' ignored: MIN 5 is above MAX 0"},
       {"repeated name", "echo 'option good int 7 0 10'",
        "'option good int 7 0 10' ignored: the option 'good' is declared already"},
@@ -478,7 +485,8 @@ TEST(ExternalAiOptions, ABadDeclarationIsToldAndIgnoredAndTheGoodOnesStillWork) 
       {"long name", "echo 'option " + std::string(33, 'n') + " int 1 0 1'",
        "'option " + std::string(33, 'n') + " int 1 0 1' ignored: the name '" + std::string(33, 'n') +
            "' is not 1..32 letters, digits, '_' or '-'"},
-      {"no number", "echo 'option x float low 0 1'", "'option x float low 0 1' ignored: 'low' is not a finite number"},
+      {"no number", "echo 'option x float low 0 1'",
+       "'option x float low 0 1' ignored: 'low' is not a finite number"},
       {"fraction for an int", "echo 'option x int 0.5 0 1'",
        "'option x int 0.5 0 1' ignored: '0.5' is not a whole number"},
       {"65 options", "i=1; while [ $i -le 64 ]; do echo \"option x$i int 0 0 1\"; i=$((i+1)); done",
@@ -514,9 +522,16 @@ TEST(ExternalAiOptions, ValuesAreClampedRoundedAndWrittenToReadBackExactly) {
     const char* sent;
   };
   const Case cases[] = {
-      {whole, 2.5, "3"},  {whole, -2.5, "-3"},   {whole, 99, "5"},         {whole, -0.2, "0"},
-      {real, 0.8, "0.8"}, {real, 1e-5, "1e-05"}, {real, 0.1 + 0.2, "0.30000000000000004"},
-      {real, 2e6, "1e+06"}, {real, -0.0, "0"},  {large, 1e6, "1000000"},
+      {whole, 2.5, "3"},
+      {whole, -2.5, "-3"},
+      {whole, 99, "5"},
+      {whole, -0.2, "0"},
+      {real, 0.8, "0.8"},
+      {real, 1e-5, "1e-05"},
+      {real, 0.1 + 0.2, "0.30000000000000004"},
+      {real, 2e6, "1e+06"},
+      {real, -0.0, "0"},
+      {large, 1e6, "1000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(optionValueText(c.option, c.value), c.sent) << c.value;
 }

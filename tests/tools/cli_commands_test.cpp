@@ -330,15 +330,16 @@ TEST(CliExternal, EachExampleAiPlaysOtherMovesAtAnotherSettingOfItsOption) {
       const std::string command = example.command + (round == 0 ? "" : " | " + example.setting);
       const auto dir = folder.path() / ("replays" + std::to_string(round));
       std::filesystem::remove_all(dir);
-      const CliRun run = folder.run("selfplay --ai-cmd '" + command + "' --games 1 --seed " +
-                                    std::to_string(example.seed) + " --moves " + std::to_string(example.moves) +
-                                    " --save-replays " + dir.string());
+      const CliRun run =
+          folder.run("selfplay --ai-cmd '" + command + "' --games 1 --seed " + std::to_string(example.seed) +
+                     " --moves " + std::to_string(example.moves) + " --save-replays " + dir.string());
       ASSERT_EQ(run.exitCode, 0) << run.err;
       EXPECT_NE(run.out.find("external AI faults: 0 "), std::string::npos) << run.out;
       if (round == 1) {
         EXPECT_NE(run.err.find("' is named '" + example.named + "'\n"), std::string::npos) << run.err;
       }
-      for (const auto& entry : std::filesystem::directory_iterator(dir)) replays[round] = readWholeFile(entry.path());
+      for (const auto& entry : std::filesystem::directory_iterator(dir))
+        replays[round] = readWholeFile(entry.path());
     }
     ASSERT_FALSE(replays[0].empty());
     EXPECT_NE(replays[0], replays[1]);

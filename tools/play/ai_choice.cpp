@@ -28,7 +28,8 @@ std::unordered_set<int>& settingsChecked() {
 
 // Tells on standard error, after `who`, the option declarations the greeting had ignored, and
 // drops (telling each) the settings of options the program does not declare.
-void checkSettings(const std::string& who, const ExternalGreeting& greeting, std::vector<OptionSetting>& settings) {
+void checkSettings(const std::string& who, const ExternalGreeting& greeting,
+                   std::vector<OptionSetting>& settings) {
   for (const std::string& problem : greeting.ignoredDeclarations)
     std::fprintf(stderr, "%s: the program's %s\n", who.c_str(), problem.c_str());
   std::erase_if(settings, [&](const OptionSetting& setting) {

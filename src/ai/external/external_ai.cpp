@@ -100,7 +100,8 @@ bool ExternalAi::start() {
     return false;
   }
   Handshake greeting;
-  if (const auto fault = readHandshake(child_, deadline, entry_.timeoutMs, errorLines_, printLogLine, greeting)) {
+  if (const auto fault =
+          readHandshake(child_, deadline, entry_.timeoutMs, errorLines_, printLogLine, greeting)) {
     fail(fault->what, fault->mayHaveEnded);
     return false;
   }
@@ -127,8 +128,8 @@ void ExternalAi::reportOptionProblems(const std::vector<std::string>& ignoredDec
                     printableText(shown).c_str(), printableText(setting.name).c_str());
     } else if (setting.value < option->min || setting.value > option->max) {
       consolePrintf("> %s: setting %s is outside %s..%s and is sent as %s\n", shownName_.c_str(),
-                    printableText(shown).c_str(), numberText(option->min).c_str(), numberText(option->max).c_str(),
-                    optionValueText(*option, setting.value).c_str());
+                    printableText(shown).c_str(), numberText(option->min).c_str(),
+                    numberText(option->max).c_str(), optionValueText(*option, setting.value).c_str());
     }
   }
 }

@@ -48,7 +48,8 @@ std::string parseTimeLimit(std::string_view text, int& ms) {
   const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), ms);
   if (text.empty() || status != std::errc() || rest != text.data() + text.size() || ms < 1 ||
       ms > MaxExternalTimeoutMs)
-    return "expected a time limit of 1.." + std::to_string(MaxExternalTimeoutMs) + " ms, found " + echoed(text);
+    return "expected a time limit of 1.." + std::to_string(MaxExternalTimeoutMs) + " ms, found " +
+           echoed(text);
   return "";
 }
 

@@ -52,11 +52,13 @@ ExternalGreeting readExternalGreeting(const ExternalAiSpec& entry) {
     return fail(error);
   }
   Handshake handshake;
-  if (const auto fault = readHandshake(child, deadline, entry.timeoutMs, keepErrors, [](std::string_view) {}, handshake))
+  if (const auto fault = readHandshake(
+          child, deadline, entry.timeoutMs, keepErrors, [](std::string_view) {}, handshake))
     return fail(fault->what, fault->mayHaveEnded);
   greeting.name = trimmed(handshake.name);
   if (greeting.name.empty())
-    return fail("said " + quotedPrintable("hello " + std::to_string(handshake.version) + " " + handshake.name, 80) +
+    return fail("said " +
+                quotedPrintable("hello " + std::to_string(handshake.version) + " " + handshake.name, 80) +
                 ", a greeting without a name");
   greeting.options = std::move(handshake.options);
   greeting.ignoredDeclarations = std::move(handshake.problems);

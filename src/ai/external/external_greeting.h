@@ -12,10 +12,10 @@ struct ExternalGreeting {
   bool ok = false;
   bool started = false;                 // whether the program could be started at all
   std::string name;                     // ok: the NAME of "hello 1 NAME", spaces around it trimmed
-  std::vector<OptionDeclaration> options;  // ok: the options declared
-  std::vector<std::string> ignoredDeclarations;  // ok: why each other "option" line was ignored
   std::string fault;                    // not ok: what went wrong, as the console tells a fault
   std::vector<std::string> errorLines;  // the first lines the program wrote on standard error
+  std::vector<OptionDeclaration> options;        // ok: the options declared
+  std::vector<std::string> ignoredDeclarations;  // ok: why each other "option" line was ignored
 };
 
 // Starts `entry.command`, says "hello 1" and waits at most entry.timeoutMs for the whole greeting

@@ -9,7 +9,8 @@ std::string quoted(const std::string& line) { return quotedPrintable(line, 80); 
 
 std::optional<HandshakeFault> readHandshake(ChildProcess& child, ChildProcess::Clock::time_point deadline,
                                             int timeoutMs, const ChildProcess::ErrorLineSink& errors,
-                                            const std::function<void(std::string_view)>& logLine, Handshake& out) {
+                                            const std::function<void(std::string_view)>& logLine,
+                                            Handshake& out) {
   out = Handshake{};
   // What the program has yet to say: its hello, then (version 2) its "ready".
   const auto awaited = [&out] { return out.version == 0 ? std::string("hello") : std::string("ready"); };
@@ -20,7 +21,8 @@ std::optional<HandshakeFault> readHandshake(ChildProcess& child, ChildProcess::C
       case ChildProcess::ReadStatus::TimedOut:
         return HandshakeFault{"did not say " + awaited() + " within " + std::to_string(timeoutMs) + " ms"};
       case ChildProcess::ReadStatus::TooLong:
-        return HandshakeFault{"wrote a line longer than " + std::to_string(ChildProcess::MaxLineBytes) + " bytes"};
+        return HandshakeFault{"wrote a line longer than " + std::to_string(ChildProcess::MaxLineBytes) +
+                              " bytes"};
       case ChildProcess::ReadStatus::Line: break;
     }
     const ReplyLine reply = parseReplyLine(line);
@@ -44,12 +46,14 @@ std::optional<HandshakeFault> readHandshake(ChildProcess& child, ChildProcess::C
     }
     if (reply.kind == ReplyLine::Ready) return std::nullopt;
     if (reply.kind != ReplyLine::Option)
-      return HandshakeFault{"said " + quoted(line) + " in its greeting, which is not 'option ...', 'log TEXT' or 'ready'"};
+      return HandshakeFault{"said " + quoted(line) +
+                            " in its greeting, which is not 'option ...', 'log TEXT' or 'ready'"};
     OptionDeclaration option;
     if (const std::string why = parseOptionDeclaration(reply.text, out.options, option); !why.empty())
       out.problems.push_back("declaration " + quoted(line) + " ignored: " + why);
     else
       out.options.push_back(std::move(option));
   }
-  return HandshakeFault{"wrote more than " + std::to_string(MaxGreetingLines) + " lines before saying " + awaited()};
+  return HandshakeFault{"wrote more than " + std::to_string(MaxGreetingLines) + " lines before saying " +
+                        awaited()};
 }

@@ -32,4 +32,5 @@ inline constexpr int MaxGreetingLines = 10000;
 // `timeoutMs` from when it was sent). Log lines go to `logLine`, standard error to `errors`.
 std::optional<HandshakeFault> readHandshake(ChildProcess& child, ChildProcess::Clock::time_point deadline,
                                             int timeoutMs, const ChildProcess::ErrorLineSink& errors,
-                                            const std::function<void(std::string_view)>& logLine, Handshake& out);
+                                            const std::function<void(std::string_view)>& logLine,
+                                            Handshake& out);

@@ -29,7 +29,8 @@ bool parseNumber(std::string_view text, bool whole, double& value) {
   if (whole) {
     long long n = 0;
     const auto [rest, status] = std::from_chars(text.data(), end, n);
-    if (text.empty() || status != std::errc() || rest != end || std::abs(static_cast<double>(n)) > LargestWholeValue)
+    if (text.empty() || status != std::errc() || rest != end ||
+        std::abs(static_cast<double>(n)) > LargestWholeValue)
       return false;
     value = static_cast<double>(n);
     return true;
@@ -54,7 +55,8 @@ std::string parseOptionDeclaration(std::string_view text, const std::vector<Opti
   if (!isOptionName(w[0]))
     return "the name " + echoed(w[0]) + " is not 1.." + std::to_string(MaxOptionNameLength) +
            " letters, digits, '_' or '-'";
-  if (std::any_of(declared.begin(), declared.end(), [&](const OptionDeclaration& o) { return o.name == w[0]; }))
+  if (std::any_of(declared.begin(), declared.end(),
+                  [&](const OptionDeclaration& o) { return o.name == w[0]; }))
     return "the option '" + std::string(w[0]) + "' is declared already";
   if (declared.size() >= static_cast<std::size_t>(MaxOptions))
     return "more than " + std::to_string(MaxOptions) + " options";
@@ -98,8 +100,8 @@ bool parseSettings(std::string_view text, std::vector<OptionSetting>& out, std::
     }
     OptionSetting setting{std::string(word.substr(0, equals)), 0};
     if (!isOptionName(setting.name)) {
-      error = "the option name " + echoed(setting.name) + " is not 1.." + std::to_string(MaxOptionNameLength) +
-              " letters, digits, '_' or '-'";
+      error = "the option name " + echoed(setting.name) + " is not 1.." +
+              std::to_string(MaxOptionNameLength) + " letters, digits, '_' or '-'";
       return false;
     }
     if (!parseNumber(word.substr(equals + 1), false, setting.value)) {
@@ -121,6 +123,7 @@ bool parseSettings(std::string_view text, std::vector<OptionSetting>& out, std::
 
 std::string settingsText(const std::vector<OptionSetting>& settings) {
   std::string text;
-  for (const OptionSetting& s : settings) text += (text.empty() ? "" : " ") + s.name + "=" + numberText(s.value);
+  for (const OptionSetting& s : settings)
+    text += (text.empty() ? "" : " ") + s.name + "=" + numberText(s.value);
   return text;
 }
