@@ -58,7 +58,7 @@ void silenceConsole() {
 
 void BM_ExampleOverProtocol(benchmark::State& state) {
   silenceConsole();
-  ExternalAi ai({"example", {EXAMPLE_CPP_AI_PATH}, DefaultExternalTimeoutMs});
+  ExternalAi ai({"example", {EXAMPLE_CPP_AI_PATH}, DefaultExternalTimeoutMs, {}});
   ai.decide(positions()[0].board, positions()[0].sequence);  // started outside the timing
   std::size_t i = 0;
   for (auto _ : state) {

@@ -33,6 +33,8 @@ constexpr const char* Usage =
     "options of every subcommand that takes an AI (external AIs speak the line protocol):\n"
     "  --ai-file FILE          external AIs from FILE instead of data/ais.txt\n"
     "  --ai-cmd \"PROGRAM ARGS\" a one-off external AI; stands for N or --ai when given once\n"
+    "  --ai-cmd \"PROGRAM ARGS | OPTION=VALUE ...\"\n"
+    "                          the same, with values for options the program declares\n"
     "  --ai-timeout MS         time limit for one answer of every external AI\n";
 
 struct Command {

@@ -1,14 +1,19 @@
 // An external AI for the simulator in one C++ file, with nothing but the standard library.
 //
-// It speaks protocol 1 on standard input and output (see readme.txt): for every position it
+// It speaks protocol 2 on standard input and output (see readme.txt): for every position it
 // tries the 22 placements of the current pair, plays out what each would set off, and picks
 // the longest chain; ties go to the placement that touches most blobs of its own colours,
 // then to the lower stack, then to the first in the usual order.
 //
+// Its one option, stack_penalty (a number 0..10, 0 by default), weighs the tallest column
+// against the blobs touched in that tie-break: each row of the tallest column costs as much
+// as stack_penalty blobs touched, so that a higher value keeps the well lower.
+//
 // The normal build makes it as build/default/examples/ai/greedy_ai. Alone:
 //   c++ -std=c++20 -O2 -o greedy_ai examples/ai/greedy_ai.cpp
-// In the simulator, add this line to data/ais.txt:
+// In the simulator, add this line to data/ais.txt (the second at another setting):
 //   C++ greedy | build/default/examples/ai/greedy_ai
+//   C++ low | build/default/examples/ai/greedy_ai | stack_penalty=1.5
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -23,6 +28,9 @@ namespace {
 constexpr int Width = 6;
 constexpr int Height = 14;   // rows 1..14: 13 is hidden, 14 above it
 constexpr int Visible = 12;  // only rows 1..12 take part in vanishing
+
+// The option, as "set stack_penalty VALUE" last gave it.
+double stackPenalty = 0;
 
 // cells[x][y] with x 1..6 and y 1..14 holding position-file letters; the border stays '.'.
 using Board = std::array<std::array<char, Height + 2>, Width + 2>;
@@ -136,7 +144,7 @@ struct Choice {
 
 Choice decide(const Board& board, char axis, char child) {
   Choice best;
-  std::tuple<int, int, int, int> bestKey;
+  std::tuple<int, int, double, int> bestKey;
   for (const Placement p : placements()) {
     Board trial = board;
     std::vector<std::pair<int, int>> landed;
@@ -151,7 +159,7 @@ Choice decide(const Board& board, char axis, char child) {
     if (height(trial, 3) >= Visible) continue;  // never fill the spawn column
     int tallest = 0;
     for (int x = 1; x <= Width; ++x) tallest = std::max(tallest, height(trial, x));
-    const auto key = std::tuple{chain, erased, touch, -tallest};
+    const auto key = std::tuple{chain, erased, touch - stackPenalty * tallest, -tallest};
     if (!best.found || key > bestKey) {
       best = {true, p, chain, erased};
       bestKey = key;
@@ -162,7 +170,8 @@ Choice decide(const Board& board, char axis, char child) {
 
 void send(const std::string& line) { std::cout << line << '\n' << std::flush; }
 
-// Reads one request up to "# go"; false at "quit" or the end of input.
+// Reads one request up to "# go", and the options set before it; false at "quit" or the end
+// of input.
 bool readPosition(Board& board, std::string& pairs) {
   std::vector<std::string> rows;
   bool inNext = false;
@@ -170,6 +179,10 @@ bool readPosition(Board& board, std::string& pairs) {
   for (std::string line; std::getline(std::cin, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line == "quit") return false;
+    if (line.rfind("set stack_penalty ", 0) == 0) {
+      stackPenalty = std::stod(line.substr(18));
+      continue;
+    }
     if (line == "# go") {
       for (auto& column : board) column.fill('.');
       for (std::size_t i = 0; i < rows.size(); ++i)
@@ -196,7 +209,9 @@ int main() {
     std::cerr << "this program speaks protocol 1 only\n";
     return 1;
   }
-  send("hello 1 greedy_ai (C++)");
+  send("hello 2 greedy_ai (C++)");
+  send("option stack_penalty float 0 0 10");
+  send("ready");
   Board board{};
   std::string pairs;
   for (int decisions = 1; readPosition(board, pairs); ++decisions) {

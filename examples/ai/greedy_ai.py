@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """An external AI for the simulator, in Python 3 with the standard library only.
 
-It speaks protocol 1 on standard input and output (see readme.txt): for every position it
+It speaks protocol 2 on standard input and output (see readme.txt): for every position it
 tries the 22 placements of the current pair, plays out what each would set off, and picks the
 longest chain; ties go to the placement that touches most blobs of its own colours, then to
 the lower stack, then to the first in the usual order. It keeps a count of its decisions
 between requests, to show that the program lives for the whole run.
 
-Run it from the simulator by adding this line to data/ais.txt:
+Its one option, min_chain (a whole number, 1 by default), is the shortest chain it cares to
+set off: a placement that sets off a shorter one counts as no chain at all, so that with
+min_chain=3 it goes on building rather than cash in a chain of one or two.
+
+Run it from the simulator by adding this line to data/ais.txt (the second at other settings):
 
     Python greedy | python3 examples/ai/greedy_ai.py
+    Python patient | python3 examples/ai/greedy_ai.py | min_chain=3
 
 or try it alone:  tokokupuro-cli ai --ai-cmd "python3 examples/ai/greedy_ai.py" examples/three-chain.txt
 """
@@ -21,6 +26,8 @@ VISIBLE = 12                   # only rows 1..12 take part in vanishing
 PLACEMENTS = [(x, r) for r in range(4) for x in range(1, 7)
               if 1 <= x + (1 if r == 1 else -1 if r == 3 else 0) <= 6]
 CHILD_OFFSET = {0: (0, 1), 1: (1, 0), 2: (0, -1), 3: (-1, 0)}
+# The options as the greeting declares them, and their values now.
+OPTIONS = {"min_chain": 1}
 
 
 def send(line):
@@ -35,6 +42,10 @@ def read_position():
         line = raw.rstrip("\r\n")
         if line == "quit":
             return None
+        if line.startswith("set "):
+            _, name, value = line.split()
+            OPTIONS[name] = round(float(value))
+            continue
         if line == "# go":
             break
         if line and not line.startswith("#"):
@@ -121,7 +132,7 @@ def fall(board):
 
 def decide(board, pairs):
     axis, child = pairs[0][0], pairs[0][1]
-    best, best_key = None, None
+    best, best_key, best_chain = None, None, None
     for x, r in PLACEMENTS:
         trial = [column[:] for column in board]
         landed = drop(trial, x, r, axis, child)
@@ -138,10 +149,11 @@ def decide(board, pairs):
         if height(trial, 3) >= VISIBLE:     # never fill the spawn column
             continue
         tallest = max(height(trial, c) for c in range(1, WIDTH + 1))
-        key = (chain, erased, touch, -tallest)
+        counted = (chain, erased) if chain >= OPTIONS["min_chain"] else (0, 0)
+        key = counted + (touch, -tallest)
         if best_key is None or key > best_key:
-            best, best_key = (x, r), key
-    return best, best_key
+            best, best_key, best_chain = (x, r), key, (chain, erased)
+    return best, best_chain
 
 
 def main():
@@ -149,19 +161,21 @@ def main():
     if hello[:1] != ["hello"] or "1" not in hello[1:]:
         sys.stderr.write("this program speaks protocol 1 only\n")
         return
-    send("hello 1 greedy.py")
+    send("hello 2 greedy.py")
+    send("option min_chain int 1 1 19")
+    send("ready")
     decisions = 0
     while True:
         position = read_position()
         if position is None:
             return
         decisions += 1
-        move, key = decide(*position)
+        move, chain = decide(*position)
         if move is None:
             send("log greedy.py: decision %d, no room anywhere" % decisions)
             send("move none")
         else:
-            send("log greedy.py: decision %d, chain %d erasing %d" % (decisions, key[0], key[1]))
+            send("log greedy.py: decision %d, chain %d erasing %d" % (decisions, chain[0], chain[1]))
             send("move %d %d" % move)
 
 

@@ -56,7 +56,14 @@ inline constexpr const char* DefaultExternalAiFile = "data/ais.txt";
 // still load.
 void loadExternalAiFile(const std::string& path, std::vector<std::string>& problems);
 
-// Adds one external AI after the others and returns its number.
+// Adds one external AI after the others and returns its number. The same program at other
+// values of its options is one more entry: copy its spec, give it a name of its own and the
+// settings to try, and add it, e.g.
+//   ExternalAiSpec risky = *externalAiSpec(n);
+//   risky.name += " risk=0.8";
+//   risky.settings = {{"risk", 0.8}};
+//   const int riskyNumber = addExternalAi(risky);
+// Names are not checked here: a caller that adds one an AI has already should number it.
 int addExternalAi(ExternalAiSpec entry);
 
 // The description of external AI `number`, or nullptr for a built-in AI or no AI.

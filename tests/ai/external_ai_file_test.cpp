@@ -47,7 +47,7 @@ TEST(ExternalAiFile, ReadsEveryGoodLineAndNamesEveryBrokenOne) {
   EXPECT_EQ(entries[2].command, (Words{"my ai", "a|b", "say \"hi\" \\", "plain"}));
 
   const Words expected{
-      "ais.txt: line 6: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]",
+      "ais.txt: line 6: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]",
       "ais.txt: line 7: the name before '|' is empty",
       "ais.txt: line 8: no program after the name",
       "ais.txt: line 9: expected a time limit of 1..600000 ms, found 'soon'",
@@ -56,7 +56,7 @@ TEST(ExternalAiFile, ReadsEveryGoodLineAndNamesEveryBrokenOne) {
       "ais.txt: line 12: the name 'Python greedy' is already taken by another AI",
       "ais.txt: line 13: the name 'AItest' is already taken by another AI",
       "ais.txt: line 14: the name '42' is a number, which would read as an AI number",
-      "ais.txt: line 15: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]",
+      "ais.txt: line 15: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]",
   };
   EXPECT_EQ(problems, expected);
 }
@@ -68,7 +68,8 @@ TEST(ExternalAiFile, TheRegistryNumbersExternalAisAfterTheBuiltInOnes) {
   std::vector<std::string> problems;
   loadExternalAiFile(path.string(), problems);
   EXPECT_EQ(problems,
-            (Words{path.string() + ": line 2: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]"}));
+            (Words{path.string() +
+                   ": line 2: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]"}));
 
   EXPECT_EQ(aiCount(), BuiltinAiCount + 2);
   std::vector<std::string> names;
@@ -117,6 +118,41 @@ TEST(ExternalAiFile, AListThatCannotBeReadIsOneProblemAndNoAi) {
     EXPECT_TRUE(entries.empty());
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(ExternalAiFile, SettingsComeBeforeOrAfterTheTimeLimit) {
+  const std::string text =
+      "risky | prog | risk=0.8 depth=3\n"
+      "late | prog | risk=-1e-3 | 250\n"
+      "early | prog | 250 | risk=2\n"
+      "no equals | prog | risk\n"
+      "no number | prog | risk=high\n"
+      "infinite | prog | risk=inf\n"
+      "bad option | prog | ri.sk=1\n"
+      "twice | prog | a=1 a=2\n"
+      "half | prog | a=1 b\n"
+      "two fields | prog | a=1 | b=2\n";
+  NameSet taken;
+  std::vector<ExternalAiSpec> entries;
+  std::vector<std::string> problems;
+  parseExternalAiFile(text, "ais.txt", taken, entries, problems);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].settings, (std::vector<OptionSetting>{{"risk", 0.8}, {"depth", 3}}));
+  EXPECT_EQ(entries[0].timeoutMs, DefaultExternalTimeoutMs);
+  EXPECT_EQ(entries[1].settings, (std::vector<OptionSetting>{{"risk", -1e-3}}));
+  EXPECT_EQ(entries[1].timeoutMs, 250);
+  EXPECT_EQ(entries[2].settings, (std::vector<OptionSetting>{{"risk", 2}}));
+  EXPECT_EQ(entries[2].timeoutMs, 250);
+  const Words expected{
+      "ais.txt: line 4: expected a time limit of 1..600000 ms, found 'risk'",
+      "ais.txt: line 5: settings 'risk=high': the value of risk is not a number: 'high'",
+      "ais.txt: line 6: settings 'risk=inf': the value of risk is not a number: 'inf'",
+      "ais.txt: line 7: settings 'ri.sk=1': the option name 'ri.sk' is not 1..32 letters, digits, '_' or '-'",
+      "ais.txt: line 8: settings 'a=1 a=2': the option a is set twice",
+      "ais.txt: line 9: settings 'a=1 b': expected OPTION=VALUE, found 'b'",
+      "ais.txt: line 10: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]",
+  };
+  EXPECT_EQ(problems, expected);
 }
 
 TEST(ExternalAiFile, NamesThatASpreadsheetWouldRunAreBrokenLinesThatSayWhy) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ai/ai_player.h"
+#include "ai/external/external_options.h"
 #include "ai/external/external_protocol.h"
 #include "ai/registry.h"
 #include "ai/runner.h"
@@ -26,7 +27,7 @@ constexpr const char* Hello = "read -r l; echo 'hello 1 test program'; ";
 constexpr const char* ReadRequest = "while read -r l; do [ \"$l\" = '# go' ] && break; done; ";
 
 ExternalAiSpec shellAi(const std::string& script, int timeoutMs = 20000) {
-  return {"sh-ai", {"sh", "-c", script}, timeoutMs};
+  return {"sh-ai", {"sh", "-c", script}, timeoutMs, {}};
 }
 
 std::filesystem::path scratchFile(const std::string& name) {
@@ -144,8 +145,14 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
   const Case cases[] = {
       {"cannot start", "", 20000, "cannot start '/nonexistent/program': No such file or directory"},
       {"exits at once", "exit 3", 20000, "exited with code 3 before saying hello"},
-      {"old protocol", "read -r l; echo 'hello 2 old'; cat", 20000,
-       "speaks protocol 2; this simulator speaks protocol 1"},
+      {"unknown protocol", "read -r l; echo 'hello 3 new'; cat", 20000,
+       "speaks protocol 3; this simulator speaks protocol 1 or 2"},
+      {"no ready", "read -r l; echo 'hello 2 slow'; echo 'option a int 1 0 2'; exec sleep 30", 300,
+       "did not say ready within 300 ms"},
+      {"exits before ready", "read -r l; echo 'hello 2 short'; exit 4", 20000,
+       "exited with code 4 before saying ready"},
+      {"a move in the greeting", "read -r l; echo 'hello 2 eager'; echo 'move 3 0'; cat", 20000,
+       "said 'move 3 0' in its greeting, which is not 'option ...', 'log TEXT' or 'ready'"},
       {"no hello", "read -r l; echo 'ready!'; cat", 20000, "said 'ready!' instead of 'hello 1 NAME'"},
       {"silent at start", "exec sleep 30", 300, "did not say hello within 300 ms"},
       {"crashes", crash, 20000, "was killed by signal 11"},
@@ -172,8 +179,9 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
       {"endless log", std::string(Hello) + ReadRequest + "echo 'log pid '$$; yes 'log more'", 20000,
        "wrote more than"},
       // Closed before the greeting, so that the request meets a closed input.
-      {"closes its input and runs on", "read -r l; exec 0<&-; echo \"pid $$\" >&2; echo 'hello 1 deaf'; exec sleep 30",
-       20000, "closed its input and went on running before reading its request"},
+      {"closes its input and runs on",
+       "read -r l; exec 0<&-; echo \"pid $$\" >&2; echo 'hello 1 deaf'; exec sleep 30", 20000,
+       "closed its input and went on running before reading its request"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -378,4 +386,152 @@ TEST(ExternalAi, OutputWaitingBeforeARequestIsAFaultAndTheProgramStartsAfresh) {
     ai.decide(someBoard(), uniformSequence(Red, Blue));
     EXPECT_NE(capture.take().find("started"), std::string::npos);
   }
+}
+
+namespace {
+// A program that writes down the "set" lines and request headers it reads, and answers
+// "move 1 0" to every request.
+std::string recordingLoop(const std::filesystem::path& record) {
+  return "while read -r l; do case \"$l\" in 'set '*|'# position'*) echo \"$l\" >> '" + record.string() +
+         "';; '# go') echo 'move 1 0';; esac; done";
+}
+}  // namespace
+
+TEST(ExternalAiOptions, AStrictVersionOneProgramGetsNoSetLinesAndKeepsWorking) {
+  const auto record = scratchFile("strict.txt");
+  std::filesystem::remove(record);
+  {
+    ExternalAiSpec entry = shellAi("read -r l; [ \"$l\" = 'hello 1' ] || exit 9; echo 'hello 1 strict'; " +
+                                   recordingLoop(record));
+    entry.settings = {{"risk", 0.5}};
+    ExternalAi ai(entry);
+    ConsoleCapture capture;
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    const std::string text = capture.text();
+    EXPECT_NE(text.find("> sh-ai: started 'strict' (protocol 1)\n"), std::string::npos) << text;
+    EXPECT_EQ(
+        linesStartingWith(text, "> sh-ai: setting risk=0.5 ignored: the program declares no option 'risk'\n"),
+        1)
+        << text;
+    EXPECT_TRUE(ai.options().empty());
+  }
+  EXPECT_EQ(readFile(record), "# position 1\n# position 2\n");
+  std::filesystem::remove(record);
+}
+
+// Sets are sent for the values the program does not hold: after a start those other than the
+// defaults, then only what changes; a program started afresh counts from its defaults again.
+TEST(ExternalAiOptions, SendsOnlyTheValuesTheProgramHasNotReceived) {
+  const auto record = scratchFile("sets.txt");
+  std::filesystem::remove(record);
+  {
+    // It dies on its fourth request, so that the fifth starts it afresh.
+    ExternalAiSpec entry = shellAi(
+        "read -r l; echo 'hello 2 tunable'; echo 'option a int 1 0 10'; echo 'log thinking it over'; "
+        "echo 'option b float 0.5 0 1'; echo 'option c int 5 0 9'; echo 'ready'; "
+        "while read -r l; do case \"$l\" in 'set '*|'# position'*) echo \"$l\" >> '" +
+        record.string() +
+        "';; esac; [ \"$l\" = '# position 4' ] && exit 1; [ \"$l\" = '# go' ] && echo 'move 1 0'; done");
+    entry.settings = {{"a", 2.6}, {"b", 0.5}, {"c", 12}, {"zz", 1}};
+    ExternalAi ai(entry);
+    ConsoleCapture capture;
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    const std::string first = capture.take();
+    EXPECT_NE(first.find("thinking it over\n> sh-ai: started 'tunable' (protocol 2)\n"), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("> sh-ai: setting c=12 is outside 0..9 and is sent as 9\n"), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("> sh-ai: setting zz=1 ignored: the program declares no option 'zz'\n"),
+              std::string::npos)
+        << first;
+    ASSERT_EQ(ai.options().size(), 3u);
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    ai.changeSettings({{"a", 3}, {"b", 0.1}});
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    const std::string later = capture.take();
+    EXPECT_NE(later.find("started 'tunable'"), std::string::npos) << later;
+    EXPECT_EQ(later.find("setting"), std::string::npos) << later;  // told at the first start only
+  }
+  EXPECT_EQ(readFile(record),
+            "set a 3\nset c 9\n# position 1\n"
+            "# position 2\n"
+            "set b 0.1\nset c 5\n# position 3\n"
+            "# position 4\n"
+            "set a 3\nset b 0.1\n# position 1\n");
+  std::filesystem::remove(record);
+}
+
+TEST(ExternalAiOptions, ABadDeclarationIsToldAndIgnoredAndTheGoodOnesStillWork) {
+  struct Case {
+    const char* what;
+    std::string declare;  // shell lines that write the declarations after a good one
+    std::string message;  // after "declaration "
+  };
+  const Case cases[] = {
+      {"unknown type", "echo 'option x bool 1 0 1'",
+       "'option x bool 1 0 1' ignored: unknown type 'bool' (expected int or float)"},
+      {"default outside", "echo 'option x float 2 0 1.5'",
+       "'option x float 2 0 1.5' ignored: the default 2 is outside 0..1.5"},
+      {"MIN above MAX", "echo 'option x int 1 5 0'", "'option x int 1 5 0' ignored: MIN 5 is above MAX 0"},
+      {"repeated name", "echo 'option good int 7 0 10'",
+       "'option good int 7 0 10' ignored: the option 'good' is declared already"},
+      {"too few words", "echo 'option x int 1 0'",
+       "'option x int 1 0' ignored: expected 'option NAME int|float DEFAULT MIN MAX'"},
+      {"bad name", "echo 'option x.y int 1 0 1'",
+       "'option x.y int 1 0 1' ignored: the name 'x.y' is not 1..32 letters, digits, '_' or '-'"},
+      {"long name", "echo 'option " + std::string(33, 'n') + " int 1 0 1'",
+       "'option " + std::string(33, 'n') + " int 1 0 1' ignored: the name '" + std::string(33, 'n') +
+           "' is not 1..32 letters, digits, '_' or '-'"},
+      {"no number", "echo 'option x float low 0 1'",
+       "'option x float low 0 1' ignored: 'low' is not a finite number"},
+      {"fraction for an int", "echo 'option x int 0.5 0 1'",
+       "'option x int 0.5 0 1' ignored: '0.5' is not a whole number"},
+      {"65 options", "i=1; while [ $i -le 64 ]; do echo \"option x$i int 0 0 1\"; i=$((i+1)); done",
+       "'option x64 int 0 0 1' ignored: more than 64 options"},
+  };
+  const auto record = scratchFile("declarations.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(record);
+    {
+      ExternalAiSpec entry = shellAi("read -r l; echo 'hello 2 declares'; echo 'option good int 1 0 10'; " +
+                                     c.declare + "; echo ready; " + recordingLoop(record));
+      entry.settings = {{"good", 4}};
+      ExternalAi ai(entry);
+      ConsoleCapture capture;
+      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+      const std::string text = capture.text();
+      EXPECT_EQ(linesStartingWith(text, "> sh-ai: declaration "), 1) << text;
+      EXPECT_NE(text.find("> sh-ai: declaration " + c.message), std::string::npos) << text;
+    }
+    EXPECT_EQ(readFile(record), "set good 4\n# position 1\n");
+  }
+  std::filesystem::remove(record);
+}
+
+TEST(ExternalAiOptions, ValuesAreClampedRoundedAndWrittenToReadBackExactly) {
+  OptionDeclaration whole{"n", true, 0, -5, 5};
+  OptionDeclaration large{"n", true, 0, 0, 1e12};
+  OptionDeclaration real{"x", false, 0, -1e6, 1e6};
+  struct Case {
+    const OptionDeclaration& option;
+    double value;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {whole, 2.5, "3"},
+      {whole, -2.5, "-3"},
+      {whole, 99, "5"},
+      {whole, -0.2, "0"},
+      {real, 0.8, "0.8"},
+      {real, 1e-5, "1e-05"},
+      {real, 0.1 + 0.2, "0.30000000000000004"},
+      {real, 2e6, "1e+06"},
+      {real, -0.0, "0"},
+      {large, 1e6, "1000000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(optionValueText(c.option, c.value), c.sent) << c.value;
 }

@@ -67,7 +67,7 @@ e2e_click 100 100  # close it again
 choose_and_run "$builtins"
 wait_output "^> Result:"
 python_run=$(sed -n '/^> 計算開始 : Python greedy$/,/^> Result:/p' "$E2E_STDOUT")
-echo "$python_run" | grep -q "^> Python greedy: started 'greedy.py' (protocol 1)$" ||
+echo "$python_run" | grep -q "^> Python greedy: started 'greedy.py' (protocol 2)$" ||
   e2e_fail "no start line from the example"
 echo "$python_run" | grep -q "^greedy.py: decision 1, chain 0 erasing 0$" || e2e_fail "no log line from the example"
 echo "$python_run" | grep -q "^> 計算終了 ([0-9]* ms) $" || e2e_fail "no end line"

@@ -2,6 +2,7 @@
 // --ai-cmd and a shard's ai_name column; into the CSV, the summary and the report's plots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,6 +242,52 @@ TEST(AiNames, AnAiCmdIsNamedByItsGreeting) {
     EXPECT_EQ(bad.out, "");
     EXPECT_FALSE(std::filesystem::exists(path("bad.csv"))) << r.command;
   }
+}
+
+// One program at several settings is several AIs: lines of the AI file with a field of
+// settings, and --ai-cmd with settings after its '|', which is named by its greeting and its
+// settings. Each plays at its own setting and has a name of its own in the CSV.
+TEST(AiNames, SettingsMakeOneProgramSeveralAis) {
+  TempFolder folder;
+  const auto path = [&](const std::string& name) { return (folder.path() / name).string(); };
+  // Plays every pair into the column its option says.
+  const std::string script =
+      folder.write("column.sh",
+                   "read -r _\necho 'hello 2 column'\necho 'option column int 3 1 6'\necho ready\nc=3\n"
+                   "while read -r a b v; do case \"$a\" in set) c=$v;; '#') [ \"$b\" = go ] && echo \"move "
+                   "$c 0\";; esac; done\n");
+  const std::string aiFile =
+      folder.write("ais.txt", "Column three | sh " + script + "\nColumn five | sh " + script +
+                                  " | column=5\nColumn typo | sh " + script + " | colum=5\n");
+  const std::string position = folder.write("empty.txt", "......\nnext:\nRB YY GR BG\n");
+  for (const auto& [name, result] : {std::pair{"Column three", "(3,0)"}, std::pair{"Column five", "(5,0)"}}) {
+    const CliRun run = folder.run("ai --ai-file " + aiFile + " '" + name + "' " + position);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string("> Result:") + result + "\n"), std::string::npos) << name << "\n"
+                                                                                         << run.out;
+  }
+
+  const std::string twoCommand = "sh " + script + " | column=2";
+  const std::string unknownCommand = "sh " + script + " | column=2 width=9";
+  const CliRun run = folder.run(
+      "compare --ai-file " + aiFile + " --ai 'Column three,Column five,Column typo' --ai-cmd '" + twoCommand +
+      "' --ai-cmd '" + unknownCommand + "' --games 2 --seed 1 --moves 3 --csv " + path("games.csv"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "--ai-cmd '" + twoCommand + "' is named 'column column=2'\n--ai-cmd '" + unknownCommand +
+                "': setting width=9 ignored: the program declares no option 'width'\n--ai-cmd '" +
+                unknownCommand +
+                "' is named 'column column=2 2'\nAI 'Column typo': setting colum=5 ignored: the program "
+                "declares no option 'colum'\n");
+  const std::vector<std::string> csv = cells(readWholeFile(path("games.csv")));
+  for (const char* name :
+       {"Column three", "Column five", "Column typo", "column column=2", "column column=2 2"})
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), name), 2) << name;
+
+  const CliRun bad = folder.run("ai --ai-cmd 'sh " + script + " | column' " + position);
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("settings 'column': expected OPTION=VALUE, found 'column'"), std::string::npos)
+      << bad.err;
 }
 
 }  // namespace

@@ -261,10 +261,11 @@ TEST(CliExternal, TakesAnExternalAiByNumberByNameOrByCommand) {
   const CliRun byNumber = folder.run("ai --ai-file " + aiFile + " " + cppNumber + " " + position);
   const CliRun byName = folder.run("ai 'C++ greedy' " + position + " --ai-file " + aiFile);
   ASSERT_EQ(byNumber.exitCode, 0) << byNumber.err;
-  EXPECT_EQ(byNumber.err, aiFile + ": line 3: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]\n");
+  EXPECT_EQ(byNumber.err,
+            aiFile + ": line 3: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]\n");
   static const std::regex run(
       "> 計算開始 : C\\+\\+ greedy\n"
-      "> C\\+\\+ greedy: started 'greedy_ai \\(C\\+\\+\\)' \\(protocol 1\\)\n"
+      "> C\\+\\+ greedy: started 'greedy_ai \\(C\\+\\+\\)' \\(protocol 2\\)\n"
       "greedy_ai: decision 1, chain 3 erasing 12\n"
       "> 計算終了 \\([0-9]+ ms\\) \n> Result:\\(2,0\\)\n");
   EXPECT_TRUE(std::regex_match(byNumber.out, run)) << byNumber.out;
@@ -309,6 +310,39 @@ TEST(CliExternal, SelfplayWithEachExampleAiPlaysTheSameMovesTwice) {
     EXPECT_NE(summaries[0].find("external AI faults: 0 "), std::string::npos) << summaries[0];
     // The example moves the pair: a game of only spawn drops would score nothing.
     EXPECT_EQ(summaries[0].find("total score: mean 0.00"), std::string::npos) << summaries[0];
+  }
+}
+
+// Each example declares an option, and another value of it changes the moves it plays.
+TEST(CliExternal, EachExampleAiPlaysOtherMovesAtAnotherSettingOfItsOption) {
+  TempFolder folder;
+  const struct {
+    std::string command, setting, named;
+    int seed, moves;
+  } examples[] = {
+      {std::string("python3 ") + EXAMPLE_PYTHON_AI_PATH, "min_chain=3", "greedy.py min_chain=3", 1, 40},
+      {EXAMPLE_CPP_AI_PATH, "stack_penalty=2", "greedy_ai (C++) stack_penalty=2", 5, 30},
+  };
+  for (const auto& example : examples) {
+    SCOPED_TRACE(example.setting);
+    std::string replays[2];
+    for (int round = 0; round < 2; ++round) {
+      const std::string command = example.command + (round == 0 ? "" : " | " + example.setting);
+      const auto dir = folder.path() / ("replays" + std::to_string(round));
+      std::filesystem::remove_all(dir);
+      const CliRun run =
+          folder.run("selfplay --ai-cmd '" + command + "' --games 1 --seed " + std::to_string(example.seed) +
+                     " --moves " + std::to_string(example.moves) + " --save-replays " + dir.string());
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_NE(run.out.find("external AI faults: 0 "), std::string::npos) << run.out;
+      if (round == 1) {
+        EXPECT_NE(run.err.find("' is named '" + example.named + "'\n"), std::string::npos) << run.err;
+      }
+      for (const auto& entry : std::filesystem::directory_iterator(dir))
+        replays[round] = readWholeFile(entry.path());
+    }
+    ASSERT_FALSE(replays[0].empty());
+    EXPECT_NE(replays[0], replays[1]);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "ai/external/external_ai_file.h"
 #include "ai/external/external_greeting.h"
+#include "ai/external/external_options.h"
 #include "ai/registry.h"
 #include "sys/printable_text.h"
 #include "sys/spreadsheet_cell.h"
@@ -19,10 +20,44 @@ bool isWholeNumber(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The external AIs whose settings were checked against their program's greeting already.
+std::unordered_set<int>& settingsChecked() {
+  static std::unordered_set<int> numbers;
+  return numbers;
+}
+
+// Tells on standard error, after `who`, the option declarations the greeting had ignored, and
+// drops (telling each) the settings of options the program does not declare.
+void checkSettings(const std::string& who, const ExternalGreeting& greeting,
+                   std::vector<OptionSetting>& settings) {
+  for (const std::string& problem : greeting.ignoredDeclarations)
+    std::fprintf(stderr, "%s: the program's %s\n", who.c_str(), problem.c_str());
+  std::erase_if(settings, [&](const OptionSetting& setting) {
+    const bool declared = std::any_of(greeting.options.begin(), greeting.options.end(),
+                                      [&](const OptionDeclaration& o) { return o.name == setting.name; });
+    if (!declared)
+      std::fprintf(stderr, "%s: setting %s=%s ignored: the program declares no option '%s'\n", who.c_str(),
+                   setting.name.c_str(), numberText(setting.value).c_str(), setting.name.c_str());
+    return !declared;
+  });
+}
+
+// An AI of the file with settings is started once before the games, as an --ai-cmd is, so that
+// a setting its program does not take is told while the console is not yet quiet. A program
+// that cannot greet is left to the games, which tell each fault.
+void checkFileSettings(int number) {
+  const ExternalAiSpec* entry = externalAiSpec(number);
+  if (!entry || entry->settings.empty() || !settingsChecked().insert(number).second) return;
+  const ExternalGreeting greeting = readExternalGreeting(*entry);
+  if (!greeting.ok) return;
+  std::vector<OptionSetting> settings = entry->settings;
+  checkSettings("AI '" + printableText(entry->name) + "'", greeting, settings);
+}
+
 // Starts the program of `entry` once to read the name it gives in its greeting, and names the
-// AI so: as printable text, with " 2", " 3", ... after it when another AI has the name already.
-// The reason it cannot be named otherwise.
-std::string nameAfterGreeting(ExternalAiSpec& entry) {
+// AI so: as printable text, then its settings ("greedy.py risk=0.8"), with " 2", " 3", ...
+// after it when another AI has the name already. The reason it cannot be named otherwise.
+std::string nameAfterGreeting(std::string_view command, ExternalAiSpec& entry) {
   const ExternalGreeting greeting = readExternalGreeting(entry);
   if (!greeting.ok) {
     std::string why = greeting.started ? "the program " + printableText(greeting.fault) +
@@ -37,8 +72,10 @@ std::string nameAfterGreeting(ExternalAiSpec& entry) {
     return "the name " + echoed + " of its greeting is a number, which would read as an AI number";
   if (const std::string problem = spreadsheetFormulaProblem(name); !problem.empty())
     return "the name " + echoed + " of its greeting goes into the CSV, and it " + problem;
-  entry.name = name;
-  for (int n = 2; findAiByName(entry.name) >= 0; ++n) entry.name = name + " " + std::to_string(n);
+  checkSettings("--ai-cmd '" + cutPrintable(command, 80) + "'", greeting, entry.settings);
+  const std::string named = entry.settings.empty() ? name : name + " " + settingsText(entry.settings);
+  entry.name = named;
+  for (int n = 2; findAiByName(entry.name) >= 0; ++n) entry.name = named + " " + std::to_string(n);
   return "";
 }
 }  // namespace
@@ -92,11 +129,11 @@ bool takeAiOptions(Args& args, AiOptions& out) {
     std::string why;
     if (command.find_first_of("\r\n") != std::string_view::npos)
       why = "a command cannot hold a line break";
-    else if (splitCommandLine(command, entry.command, why) && entry.command.empty())
-      why = "no program given";
+    else
+      parseCommandWithSettings(command, entry.command, entry.settings, why);
     if (why.empty()) {
       if (timeout > 0) entry.timeoutMs = timeout;
-      why = nameAfterGreeting(entry);
+      why = nameAfterGreeting(command, entry);
     }
     if (!why.empty()) {
       std::fprintf(stderr, "--ai-cmd '%s': %s\n", cutPrintable(command, 80).c_str(), why.c_str());
@@ -106,11 +143,15 @@ bool takeAiOptions(Args& args, AiOptions& out) {
     // author's machine, is told here once.
     std::fprintf(stderr, "--ai-cmd '%s' is named '%s'\n", cutPrintable(command, 80).c_str(), entry.name.c_str());
     out.commandAis.push_back(addExternalAi(std::move(entry)));
+    settingsChecked().insert(out.commandAis.back());
   }
   return true;
 }
 
-AiChoice aiChoiceOf(int number) { return {std::to_string(number), AiName(number), number}; }
+AiChoice aiChoiceOf(int number) {
+  checkFileSettings(number);
+  return {std::to_string(number), AiName(number), number};
+}
 
 std::optional<AiChoice> parseAiChoice(std::string_view text) {
   const int count = aiCount();

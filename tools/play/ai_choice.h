@@ -22,6 +22,9 @@ namespace cli {
 inline constexpr const char* AiOptionsUsage =
     "  --ai-file FILE         external AIs from FILE instead of data/ais.txt\n"
     "  --ai-cmd \"PROGRAM ARGS\" a one-off external AI (named by its greeting)\n"
+    "  --ai-cmd \"PROGRAM ARGS | OPTION=VALUE ...\"\n"
+    "                         the same with values for options the program declares\n"
+    "                         (named by its greeting and the settings: 'greedy.py min_chain=3')\n"
     "  --ai-timeout MS        time limit for one answer of every external AI\n";
 
 struct AiOptions {
@@ -39,7 +42,9 @@ struct AiChoice {
   int number = -1;   // registry number
 };
 
-// The choice for registry number `number`.
+// The choice for registry number `number`. The first time an external AI with settings is
+// chosen, its program is started once to read its greeting, and the settings of options it does
+// not declare (and the declarations it got wrong) are told on standard error.
 AiChoice aiChoiceOf(int number);
 
 // An AI by number or by name; otherwise prints the AI list on standard error, gives nothing.

@@ -1,5 +1,8 @@
 #include "ai/external/external_ai.h"
 
+#include <algorithm>
+
+#include "ai/external/external_handshake.h"
 #include "ai/external/external_protocol.h"
 #include "sys/console.h"
 #include "sys/printable_text.h"
@@ -96,40 +99,54 @@ bool ExternalAi::start() {
     failWriting(error, " before saying hello");
     return false;
   }
-  for (int lines = 0; lines <= MaxLogLines; ++lines) {
-    std::string line;
-    switch (child_.readLine(line, deadline, errorLines_)) {
-      case ChildProcess::ReadStatus::Closed: fail(" before saying hello", true); return false;
-      case ChildProcess::ReadStatus::TimedOut:
-        fail("did not say hello within " + std::to_string(entry_.timeoutMs) + " ms");
-        return false;
-      case ChildProcess::ReadStatus::TooLong:
-        fail("wrote a line longer than " + std::to_string(ChildProcess::MaxLineBytes) + " bytes");
-        return false;
-      case ChildProcess::ReadStatus::Line: break;
-    }
-    const ReplyLine reply = parseReplyLine(line);
-    if (reply.kind == ReplyLine::Blank) continue;
-    if (reply.kind == ReplyLine::Log) {
-      printLogLine(reply.text);
-      continue;
-    }
-    if (reply.kind != ReplyLine::Hello) {
-      fail("said " + quoted(line) + " instead of 'hello " + std::to_string(ExternalProtocolVersion) +
-           " NAME'");
-      return false;
-    }
-    if (reply.version != ExternalProtocolVersion) {
-      fail("speaks protocol " + std::to_string(reply.version) + "; this simulator speaks protocol " +
-           std::to_string(ExternalProtocolVersion));
-      return false;
-    }
-    consolePrintf("> %s: started %s (protocol %d)\n", shownName_.c_str(), quoted(reply.text).c_str(),
-                  reply.version);
-    return true;
+  Handshake greeting;
+  if (const auto fault =
+          readHandshake(child_, deadline, entry_.timeoutMs, errorLines_, printLogLine, greeting)) {
+    fail(fault->what, fault->mayHaveEnded);
+    return false;
   }
-  fail("wrote more than " + std::to_string(MaxLogLines) + " lines before saying hello");
-  return false;
+  consolePrintf("> %s: started %s (protocol %d)\n", shownName_.c_str(), quoted(greeting.name).c_str(),
+                greeting.version);
+  options_ = std::move(greeting.options);
+  receivedValues_.clear();
+  for (const OptionDeclaration& option : options_)
+    receivedValues_.push_back(optionValueText(option, option.defaultValue));
+  if (!optionProblemsTold_) reportOptionProblems(greeting.problems);
+  return true;
+}
+
+void ExternalAi::reportOptionProblems(const std::vector<std::string>& ignoredDeclarations) {
+  optionProblemsTold_ = true;
+  for (const std::string& problem : ignoredDeclarations)
+    consolePrintf("> %s: %s\n", shownName_.c_str(), problem.c_str());
+  for (const OptionSetting& setting : entry_.settings) {
+    const std::string shown = setting.name + "=" + numberText(setting.value);
+    const auto option = std::find_if(options_.begin(), options_.end(),
+                                     [&](const OptionDeclaration& o) { return o.name == setting.name; });
+    if (option == options_.end()) {
+      consolePrintf("> %s: setting %s ignored: the program declares no option '%s'\n", shownName_.c_str(),
+                    printableText(shown).c_str(), printableText(setting.name).c_str());
+    } else if (setting.value < option->min || setting.value > option->max) {
+      consolePrintf("> %s: setting %s is outside %s..%s and is sent as %s\n", shownName_.c_str(),
+                    printableText(shown).c_str(), numberText(option->min).c_str(),
+                    numberText(option->max).c_str(), optionValueText(*option, setting.value).c_str());
+    }
+  }
+}
+
+std::string ExternalAi::settingRequests() {
+  std::string lines;
+  for (std::size_t i = 0; i < options_.size(); ++i) {
+    const OptionDeclaration& option = options_[i];
+    const auto setting = std::find_if(entry_.settings.begin(), entry_.settings.end(),
+                                      [&](const OptionSetting& s) { return s.name == option.name; });
+    const double value = setting == entry_.settings.end() ? option.defaultValue : setting->value;
+    const std::string text = optionValueText(option, value);
+    if (text == receivedValues_[i]) continue;
+    lines += setRequest(option.name, text);
+    receivedValues_[i] = text;
+  }
+  return lines;
 }
 
 void ExternalAi::noteFault(const std::string& reason) {
@@ -153,7 +170,7 @@ Move ExternalAi::decideShowingErrors(const Board& board, const NextSequence& nex
 
   const auto deadline = Clock::now() + milliseconds(entry_.timeoutMs);
   std::string error;
-  if (!child_.writeAll(positionRequest(++requests_, board, next), deadline, error))
+  if (!child_.writeAll(settingRequests() + positionRequest(++requests_, board, next), deadline, error))
     return failWriting(error, " before reading its request");
   for (int lines = 0; lines <= MaxLogLines; ++lines) {
     std::string line;
@@ -171,6 +188,8 @@ Move ExternalAi::decideShowingErrors(const Board& board, const NextSequence& nex
       case ReplyLine::Log: printLogLine(reply.text); continue;
       case ReplyLine::Answer: child_.drainErrors(errorLines_); return reply.move;
       case ReplyLine::Hello:
+      case ReplyLine::Option:
+      case ReplyLine::Ready:
       case ReplyLine::Unknown:
         return fail("answered " + quoted(line) +
                     ", which is not a reply ('log TEXT', 'move X R' or 'move none')");

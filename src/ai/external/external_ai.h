@@ -11,9 +11,15 @@
 // decision as log lines may be and each cut as long as a reply line may be, then one line
 // that says how much was dropped.
 //
+// A program that speaks version 2 declares options in its greeting. Before each request it is
+// sent "set NAME VALUE" for every option whose value for this AI is not the one the program
+// last received (after a start: not its default). Declarations it ignores, and settings of
+// options it does not declare, are told on the console at its first start.
+//
 // Each object owns its own process, so threads that play side by side each make their own.
 #include "ai/external/child_process.h"
 #include "ai/external/external_ai_spec.h"
+#include "ai/external/external_options.h"
 #include "board/board.h"
 #include "game/sequence.h"
 
@@ -31,6 +37,12 @@ class ExternalAi {
   // Why the last decision gave no move, as the console said it; empty when the program answered.
   const std::string& lastFault() const { return lastFault_; }
   bool running() const { return child_.running(); }
+  // The options the program declared when it last started (none before it has).
+  const std::vector<OptionDeclaration>& options() const { return options_; }
+
+  // Values for the program's options from the next decision on, in place of entry().settings;
+  // options left out go back to their defaults. A running program keeps running.
+  void changeSettings(std::vector<OptionSetting> settings) { entry_.settings = std::move(settings); }
 
   // One decision: the program's log lines and standard error reach the console, and its move
   // comes back as it was given (the runner judges it); NoMove after a fault.
@@ -43,6 +55,10 @@ class ExternalAi {
  private:
   Move decideShowingErrors(const Board& board, const NextSequence& next);
   bool start();
+  // Tells the declarations the program's greeting had ignored and the settings it cannot take.
+  void reportOptionProblems(const std::vector<std::string>& ignoredDeclarations);
+  // The "set" lines due before the next request; the values count as received from then on.
+  std::string settingRequests();
   // Stops the program and tells why. With `mayHaveEnded`, `what` follows how it ended, or
   // `ifRunningOn` when it had to be killed.
   Move fail(const std::string& what, bool mayHaveEnded = false, const char* ifRunningOn = "closed its output");
@@ -56,6 +72,9 @@ class ExternalAi {
   ChildProcess child_;
   ChildProcess::ErrorLineSink errorLines_;
   int requests_ = 0;
+  std::vector<OptionDeclaration> options_;
+  std::vector<std::string> receivedValues_;  // of each option, as the program has it now
+  bool optionProblemsTold_ = false;
   int faults_ = 0;
   std::string lastFault_;
   // Standard error of the decision under way: lines shown, and what was dropped past them.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 
+#include "ai/external/external_options.h"
 #include "sys/input_file.h"
 #include "sys/printable_text.h"
 #include "sys/spreadsheet_cell.h"
@@ -43,10 +44,26 @@ bool isWholeNumber(std::string_view s) {
 // A value of the file as a message shows it: a line may be 256 KiB of anything.
 std::string echoed(std::string_view text) { return "'" + cutPrintable(text, 80) + "'"; }
 
-// One line into `entry`; the reason it is broken otherwise.
+std::string parseTimeLimit(std::string_view text, int& ms) {
+  const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  if (text.empty() || status != std::errc() || rest != text.data() + text.size() || ms < 1 ||
+      ms > MaxExternalTimeoutMs)
+    return "expected a time limit of 1.." + std::to_string(MaxExternalTimeoutMs) + " ms, found " +
+           echoed(text);
+  return "";
+}
+
+std::string parseSettingsField(std::string_view text, std::vector<OptionSetting>& settings) {
+  std::string error;
+  if (!parseSettings(text, settings, error)) return "settings " + echoed(text) + ": " + error;
+  return "";
+}
+
+// One line into `entry`; the reason it is broken otherwise. After the program come at most a
+// time limit and a field of settings, in either order: a field with '=' in it is settings.
 std::string parseLine(std::string_view line, const NameSet& takenNames, ExternalAiSpec& entry) {
   const std::vector<std::string_view> fields = splitFields(line);
-  if (fields.size() < 2 || fields.size() > 3) return "expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]";
+  if (fields.size() < 2 || fields.size() > 4) return ExternalAiLineForm;
   entry.name = trimmed(fields[0]);
   if (entry.name.empty()) return "the name before '|' is empty";
   if (isWholeNumber(entry.name))
@@ -58,15 +75,16 @@ std::string parseLine(std::string_view line, const NameSet& takenNames, External
   std::string error;
   if (!splitCommandLine(fields[1], entry.command, error)) return error;
   if (entry.command.empty()) return "no program after the name";
-  if (fields.size() == 3) {
-    const std::string_view text = trimmed(fields[2]);
-    int ms = 0;
-    const auto [rest, status] = std::from_chars(text.data(), text.data() + text.size(), ms);
-    if (text.empty() || status != std::errc() || rest != text.data() + text.size() || ms < 1 ||
-        ms > MaxExternalTimeoutMs)
-      return "expected a time limit of 1.." + std::to_string(MaxExternalTimeoutMs) + " ms, found " +
-             echoed(text);
-    entry.timeoutMs = ms;
+  bool timeGiven = false, settingsGiven = false;
+  for (std::size_t i = 2; i < fields.size(); ++i) {
+    const std::string_view text = trimmed(fields[i]);
+    const bool isSettings = text.find('=') != std::string_view::npos;
+    bool& given = isSettings ? settingsGiven : timeGiven;
+    if (given) return ExternalAiLineForm;
+    given = true;
+    const std::string problem =
+        isSettings ? parseSettingsField(text, entry.settings) : parseTimeLimit(text, entry.timeoutMs);
+    if (!problem.empty()) return problem;
   }
   return "";
 }
@@ -104,6 +122,26 @@ bool splitCommandLine(std::string_view text, std::vector<std::string>& words, st
     return false;
   }
   if (inWord) words.push_back(word);
+  return true;
+}
+
+bool parseCommandWithSettings(std::string_view text, std::vector<std::string>& command,
+                              std::vector<OptionSetting>& settings, std::string& error) {
+  const std::vector<std::string_view> fields = splitFields(text);
+  settings.clear();
+  if (fields.size() > 2) {
+    error = "expected \"PROGRAM ARGUMENT ... [| OPTION=VALUE ...]\"";
+    return false;
+  }
+  if (fields.size() == 2) {
+    error = parseSettingsField(trimmed(fields[1]), settings);
+    if (!error.empty()) return false;
+  }
+  if (!splitCommandLine(fields[0], command, error)) return false;
+  if (command.empty()) {
+    error = "no program given";
+    return false;
+  }
   return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The list of external AIs, ./data/ais.txt: one AI a line,
 //
-//   NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS]
+//   NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]
 //
 // NAME is what the selector shows, PROGRAM and its arguments are split at spaces (double
 // quotes keep spaces and '|' inside one argument; \" and \\ inside quotes stand for " and \),
-// and the optional TIMEOUT_MS is how long one answer may take. Blank lines and lines that
+// the optional TIMEOUT_MS is how long one answer may take, and the optional settings give
+// the program's options values (words OPTION=VALUE apart by spaces). The two optional fields
+// may come in either order: the one with '=' in it is the settings. Blank lines and lines that
 // begin with '#' are ignored. A NAME may not begin as a spreadsheet formula does
 // (sys/spreadsheet_cell.h): it goes into the CSV of every run of the AI.
 #include <string>
@@ -15,8 +17,17 @@
 
 #include "ai/external/external_ai_spec.h"
 
+// What a broken line of the file is told it should be.
+inline constexpr const char* ExternalAiLineForm =
+    "expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]";
+
 // Splits a command into its arguments. False with the reason in `error`.
 bool splitCommandLine(std::string_view text, std::vector<std::string>& words, std::string& error);
+
+// A command as the fields of a line after its name give it, "PROGRAM ARGUMENT ... [| OPTION=VALUE
+// ...]" (as --ai-cmd takes it). False with the reason in `error`.
+bool parseCommandWithSettings(std::string_view text, std::vector<std::string>& command,
+                              std::vector<OptionSetting>& settings, std::string& error);
 
 using NameSet = std::unordered_set<std::string>;
 

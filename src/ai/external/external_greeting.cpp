@@ -1,6 +1,7 @@
 #include "ai/external/external_greeting.h"
 
 #include "ai/external/child_process.h"
+#include "ai/external/external_handshake.h"
 #include "ai/external/external_protocol.h"
 #include "sys/printable_text.h"
 
@@ -9,7 +10,6 @@ using Clock = ChildProcess::Clock;
 using std::chrono::milliseconds;
 
 constexpr std::size_t KeptErrorLines = 10;
-constexpr int MostLinesBeforeHello = 10000;  // as ExternalAi::MaxLogLines
 
 std::string trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -51,30 +51,19 @@ ExternalGreeting readExternalGreeting(const ExternalAiSpec& entry) {
     if (error == ChildProcess::InputClosed) return fail(" before saying hello", true, "closed its input");
     return fail(error);
   }
-  for (int lines = 0; lines <= MostLinesBeforeHello; ++lines) {
-    std::string line;
-    switch (child.readLine(line, deadline, keepErrors)) {
-      case ChildProcess::ReadStatus::Closed: return fail(" before saying hello", true);
-      case ChildProcess::ReadStatus::TimedOut:
-        return fail("did not say hello within " + std::to_string(entry.timeoutMs) + " ms");
-      case ChildProcess::ReadStatus::TooLong:
-        return fail("wrote a line longer than " + std::to_string(ChildProcess::MaxLineBytes) + " bytes");
-      case ChildProcess::ReadStatus::Line: break;
-    }
-    const ReplyLine reply = parseReplyLine(line);
-    if (reply.kind == ReplyLine::Blank || reply.kind == ReplyLine::Log) continue;
-    if (reply.kind != ReplyLine::Hello)
-      return fail("said " + quotedPrintable(line, 80) + " instead of 'hello " +
-                  std::to_string(ExternalProtocolVersion) + " NAME'");
-    if (reply.version != ExternalProtocolVersion)
-      return fail("speaks protocol " + std::to_string(reply.version) + "; this simulator speaks protocol " +
-                  std::to_string(ExternalProtocolVersion));
-    greeting.name = trimmed(reply.text);
-    if (greeting.name.empty()) return fail("said " + quotedPrintable(line, 80) + ", a greeting without a name");
-    greeting.ok = true;
-    child.writeAll(quitRequest(), Clock::now() + milliseconds(100), error);
-    child.close(milliseconds(300));  // it is done; a program slow to end is killed
-    return greeting;
-  }
-  return fail("wrote more than " + std::to_string(MostLinesBeforeHello) + " lines before saying hello");
+  Handshake handshake;
+  if (const auto fault = readHandshake(
+          child, deadline, entry.timeoutMs, keepErrors, [](std::string_view) {}, handshake))
+    return fail(fault->what, fault->mayHaveEnded);
+  greeting.name = trimmed(handshake.name);
+  if (greeting.name.empty())
+    return fail("said " +
+                quotedPrintable("hello " + std::to_string(handshake.version) + " " + handshake.name, 80) +
+                ", a greeting without a name");
+  greeting.options = std::move(handshake.options);
+  greeting.ignoredDeclarations = std::move(handshake.problems);
+  greeting.ok = true;
+  child.writeAll(quitRequest(), Clock::now() + milliseconds(100), error);
+  child.close(milliseconds(300));  // it is done; a program slow to end is killed
+  return greeting;
 }

@@ -30,6 +30,10 @@ std::string helloRequest() { return "hello " + std::to_string(ExternalProtocolVe
 
 std::string quitRequest() { return "quit\n"; }
 
+std::string setRequest(const std::string& option, const std::string& value) {
+  return "set " + option + " " + value + "\n";
+}
+
 std::string positionRequest(int requestNumber, const Board& board, const NextSequence& next) {
   std::string text = "# position " + std::to_string(requestNumber) + "\n";
   for (int y = RequestRows; y >= 1; --y) {
@@ -63,6 +67,11 @@ ReplyLine parseReplyLine(std::string_view line) {
       reply.kind = ReplyLine::Hello;
       reply.text = name;
     }
+  } else if (word == "option") {
+    reply.kind = ReplyLine::Option;
+    reply.text = rest;
+  } else if (word == "ready" && rest.find_first_not_of(" \t") == std::string_view::npos) {
+    reply.kind = ReplyLine::Ready;
   } else if (word == "move") {
     std::string_view r;
     const std::string_view x = firstWord(rest, r);

@@ -1,10 +1,15 @@
 #pragma once
-// The line protocol between the simulator and an external AI, version 1. UTF-8 text, one
-// message a line, each ended by "\n" ("\r\n" is read as well).
+// The line protocol between the simulator and an external AI, versions 1 and 2. UTF-8 text,
+// one message a line, each ended by "\n" ("\r\n" is read as well).
 //
 //   simulator                       program
 //   hello 1                         (once, when the program starts)
 //                                   hello 1 NAME         the version it speaks and its name
+//                                   (version 2 only, after "hello 2 NAME":)
+//                                   option ...           any number: options (external_options.h)
+//                                   ready                the end of its greeting
+//   set NAME VALUE                  (version 2: an option's value, when it is not the one the
+//                                   program last received; before a request)
 //   # position 1                    (one request per decision)
 //   14 board lines, row 14 first    log TEXT             any number: lines for the console
 //   next:                           move X R             column 1..6 and rotation 0..3,
@@ -20,17 +25,20 @@
 #include "board/board.h"
 #include "game/sequence.h"
 
+// The version the simulator greets with. A program that speaks a later one answers with it.
 inline constexpr int ExternalProtocolVersion = 1;
+inline constexpr int LatestProtocolVersion = 2;
 
 std::string helloRequest();
 std::string positionRequest(int requestNumber, const Board& board, const NextSequence& next);
 std::string quitRequest();
+std::string setRequest(const std::string& option, const std::string& value);
 
 struct ReplyLine {
-  enum Kind { Hello, Log, Answer, Blank, Unknown };
+  enum Kind { Hello, Log, Answer, Blank, Option, Ready, Unknown };
   Kind kind = Unknown;
   int version = 0;     // Hello
-  std::string text;    // Hello: the program's name; Log: the line to print
+  std::string text;    // Hello: the program's name; Log: the line to print; Option: what follows "option "
   Move move = NoMove;  // Answer
 };
 
