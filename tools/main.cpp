@@ -29,6 +29,10 @@ constexpr const char* Usage =
     "                                      AIs play the same games on every core, compared\n"
     "  tokokupuro-cli merge [--csv FILE] [--report FILE.html] [--overwrite] SHARD.csv...\n"
     "                                      the CSVs of a compare's shards as one run\n"
+    "  tokokupuro-cli tune --ai NAME --param OPTION:MIN:MAX [--param ...] --iterations N --pairs K\n"
+    "                 --seed S [--moves M] [--by result|score] [--a A] [--c C] [--A N] [--jobs J]\n"
+    "                 [--csv FILE | --resume FILE] [--report FILE.html] [--overwrite]\n"
+    "                                      tune an external AI's options by SPSA on paired games\n"
     "  tokokupuro-cli bench [--verbose]    signature of the shipped AIs' answers, a line per added AI\n"
     "options of every subcommand that takes an AI (external AIs speak the line protocol):\n"
     "  --ai-file FILE          external AIs from FILE instead of data/ais.txt\n"
@@ -47,6 +51,7 @@ constexpr Command Commands[] = {
     {"analyse", cli::analyseCommand}, {"replay", cli::replayCommand},
     {"selfplay", cli::selfplayCommand}, {"compare", cli::compareCommand},
     {"merge", cli::mergeCommand},     {"bench", cli::benchCommand},
+    {"tune", cli::tuneCommand},
 };
 
 bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }

@@ -1,11 +1,16 @@
-// SPSA tuning without AIs: a synthetic match whose + probe wins more the nearer it is to a
-// known peak, and a trace that, read back, goes on exactly as an unbroken run.
+// SPSA tuning: without AIs, a synthetic match whose + probe wins more the nearer it is to a
+// known peak, and a trace that, read back, goes on exactly as an unbroken run; then the tune
+// command on a synthetic external AI.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <regex>
 #include <string>
 
+#include "cli_support.h"
 #include "play/tune.h"
 #include "results/tune_trace.h"
 
@@ -90,6 +95,55 @@ TEST(Tune, AResumedTraceGoesOnAsAnUnbrokenOne) {
   const std::string gap = header + tuneTraceRow(rows[0]) + tuneTraceRow(rows[2]);
   EXPECT_FALSE(parseTuneTrace(gap, plan.params, none, error));
   EXPECT_EQ(error, "line 3: expected iteration 1");
+}
+
+}  // namespace
+
+namespace {
+
+// The tune command on a synthetic external AI (tests/tools/ai/peaked_ai.py) whose option skill
+// plays best at 6; everything it decides comes from the request, so a run is reproducible. A
+// generous time limit keeps a busy machine from turning slow answers into faults.
+std::string peakedAi() {
+  const char* source = std::getenv("TOKOKUPURO_SOURCE_DIR");
+  return "--ai-timeout 60000 --ai-cmd 'python3 " +
+         (std::filesystem::path(source ? source : ".") / "tests/tools/ai/peaked_ai.py").string() + "'";
+}
+
+TEST(CliTune, TheSyntheticAiMovesToItsPeak) {
+  TempFolder folder;
+  const std::string trace = (folder.path() / "trace.csv").string();
+  const CliRun run = folder.run("tune " + peakedAi() +
+                                " --param skill:0:10 --iterations 25 --pairs 6 --moves 30 --seed 3 --csv " + trace);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::smatch tuned;
+  ASSERT_TRUE(std::regex_search(run.out, tuned, std::regex("^tuned: skill=([0-9.]+)\n$"))) << run.out;
+  // From its default of 2, within 1.5 of the peak after 25 iterations.
+  EXPECT_NEAR(std::stod(tuned[1]), 6.0, 1.5);
+  std::vector<TuneIteration> rows;
+  std::string error;
+  ASSERT_TRUE(parseTuneTrace(readWholeFile(trace), {{"skill", 0, 10}}, rows, error)) << error;
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows.front().values[0], 2.0);
+}
+
+TEST(CliTune, AResumedRunWritesTheTraceOfAnUnbrokenOne) {
+  TempFolder folder;
+  const std::string common = "tune " + peakedAi() + " --param skill:0:10 --pairs 4 --moves 20 --seed 8 ";
+  const std::string whole = (folder.path() / "whole.csv").string(), part = (folder.path() / "part.csv").string();
+  ASSERT_EQ(folder.run(common + "--iterations 8 --csv " + whole).exitCode, 0);
+  ASSERT_EQ(folder.run(common + "--iterations 3 --csv " + part).exitCode, 0);
+  const CliRun resumed = folder.run(common + "--iterations 8 --resume " + part);
+  ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
+  EXPECT_EQ(readWholeFile(part), readWholeFile(whole));
+
+  // A new trace never replaces a file; an option the AI does not declare is refused at once.
+  const CliRun taken = folder.run(common + "--iterations 1 --csv " + whole);
+  EXPECT_EQ(taken.exitCode, 1);
+  EXPECT_NE(taken.err.find("cannot write the trace"), std::string::npos) << taken.err;
+  const CliRun unknown = folder.run("tune " + peakedAi() + " --param depth:1:5 --iterations 1 --pairs 1 --seed 1");
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.err.find("declares no option 'depth' (its options: skill)"), std::string::npos) << unknown.err;
 }
 
 }  // namespace

@@ -12,4 +12,5 @@ int selfplayCommand(const Args& args);
 int compareCommand(const Args& args);
 int mergeCommand(const Args& args);
 int benchCommand(const Args& args);
+int tuneCommand(const Args& args);
 }  // namespace cli

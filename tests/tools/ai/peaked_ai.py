@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""A synthetic AI for the tuner's test: it declares one option, skill (0 to 10), and plays
-best at skill 6. For each request it plays its good move (the placement whose blobs touch most
-of their own colours, then the lowest) with a chance that falls with the distance of skill from
-6, and otherwise a placement picked by a hash of the request; both decided from the request
-alone, so the same request at the same skill always gets the same answer."""
+"""A synthetic AI for the tuner's test: it declares one option, skill (0 to 10, default 2),
+and plays best at skill 6. For each request it plays its good move (the placement whose blobs touch most
+of their own colours, then the lowest) with a chance that falls from 1 at skill 6 to 0 at a
+distance of 6, and otherwise its bad move, the pair stood up in the spawn column, which soon
+fills the cell that ends the game. The chance is drawn from a hash of the request, so the same
+request at the same skill always gets the same answer."""
 import hashlib
 import sys
 
@@ -38,8 +39,8 @@ def decide(board, axis, child, skill, digest):
     if not fits:
         return None
     chance = max(0.0, 1.0 - abs(skill - PEAK) / 6.0)
-    if digest[0] / 256.0 >= chance:
-        return fits[digest[1] % len(fits)][0]
+    if digest[0] / 256.0 >= chance and any(p == (3, 0) for p, _ in fits):
+        return (3, 0)
 
     def score(entry):
         (x, r), cells = entry
@@ -56,9 +57,9 @@ def main():
     if sys.stdin.readline().strip() != "hello 1":
         return
     send("hello 2 peaked")
-    send("option skill float 0 0 10")
+    send("option skill float 2 0 10")
     send("ready")
-    skill, lines = 0.0, []
+    skill, lines = 2.0, []
     for raw in sys.stdin:
         line = raw.strip()
         if line == "quit":
