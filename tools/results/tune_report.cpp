@@ -51,7 +51,7 @@ bool buildTuneReport(const TunePlan& plan, const AiChoice& ai, const std::vector
   std::string script = "folder = " + gnuplotString(folder.path().string()) +
                        "\nset encoding utf8\nset terminal svg size 1000,400 dynamic noenhanced font 'sans,12' "
                        "background 'white'\nset grid\nset key outside right top\nset xlabel 'iteration'\n"
-                       "set offsets 0, 0, graph 0.05, graph 0.05\n";
+                       "set offsets graph 0.02, graph 0.02, graph 0.05, graph 0.05\n";
   std::vector<std::string> ids;
   for (std::size_t i = 0; i < plan.params.size(); ++i) {
     const std::string id = "param" + std::to_string(i);
