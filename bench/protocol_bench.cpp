@@ -3,8 +3,13 @@
 //   ExampleOverProtocol  through ExternalAi, as the C key runs it (request, reply, console)
 //   ExampleInProcess     its own decide() compiled into this program, no protocol at all
 //   BuiltinMaxFire       the built-in AI with the nearest search (22 placements, chains)
-// ExampleOverProtocol - ExampleInProcess is the protocol's overhead per decision.
+//   PipeRoundTrip        a request's bytes through one pipe to a child that answers at once
+//                        through another: what any program behind pipes pays, the floor
+// ExampleOverProtocol - ExampleInProcess is the protocol's overhead per decision; of it,
+// PipeRoundTrip is the kernel's part (two wake-ups across processes), the rest the protocol's.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -98,5 +103,36 @@ void BM_BuiltinMaxFire(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuiltinMaxFire)->Unit(benchmark::kMicrosecond);
+
+void BM_PipeRoundTrip(benchmark::State& state) {
+  int request[2], answer[2];
+  if (::pipe(request) != 0 || ::pipe(answer) != 0) return state.SkipWithError("no pipes");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Only system calls here: the child of a threaded process may not touch the heap. Its
+    // copies of the parent's ends go, or it would never see the end of the requests.
+    ::close(request[1]);
+    ::close(answer[0]);
+    char buffer[4096];
+    while (::read(request[0], buffer, sizeof buffer) > 0) {
+      if (::write(answer[1], "move 3 0\n", 9) != 9) break;
+    }
+    ::_exit(0);
+  }
+  ::close(request[0]);
+  ::close(answer[1]);
+  // As long as a request of the protocol: the board's 14 lines and 128 pairs.
+  const std::string bytes(1100, 'x');
+  char reply[64];
+  for (auto _ : state) {
+    if (::write(request[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::read(answer[0], reply, sizeof reply) <= 0)
+      return state.SkipWithError("the child stopped");
+  }
+  ::close(request[1]);
+  ::close(answer[0]);
+  ::waitpid(child, nullptr, 0);
+}
+BENCHMARK(BM_PipeRoundTrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -168,7 +168,10 @@ Choice decide(const Board& board, char axis, char child) {
   return best;
 }
 
-void send(const std::string& line) { std::cout << line << '\n' << std::flush; }
+// Lines go out together: the answer's lines are flushed once, when the answer is complete, so
+// that the simulator is woken once per answer, not once per line.
+void say(const std::string& line) { std::cout << line << '\n'; }
+void sendAnswer() { std::cout.flush(); }
 
 // Reads one request up to "# go", and the options set before it; false at "quit" or the end
 // of input.
@@ -203,15 +206,20 @@ bool readPosition(Board& board, std::string& pairs) {
 }  // namespace
 
 int main() {
+  // The request is read through C++ streams alone, not in step with C's stdio character by
+  // character.
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
   std::string hello;
   std::getline(std::cin, hello);
   if (hello.rfind("hello 1", 0) != 0) {
     std::cerr << "this program speaks protocol 1 only\n";
     return 1;
   }
-  send("hello 2 greedy_ai (C++)");
-  send("option stack_penalty float 0 0 10");
-  send("ready");
+  say("hello 2 greedy_ai (C++)");
+  say("option stack_penalty float 0 0 10");
+  say("ready");
+  sendAnswer();
   Board board{};
   std::string pairs;
   for (int decisions = 1; readPosition(board, pairs); ++decisions) {
@@ -219,13 +227,15 @@ int main() {
     std::ostringstream log;
     log << "log greedy_ai: decision " << decisions;
     if (!c.found) {
-      send(log.str() + ", no room anywhere");
-      send("move none");
+      say(log.str() + ", no room anywhere");
+      say("move none");
+      sendAnswer();
       continue;
     }
     log << ", chain " << c.chain << " erasing " << c.erased;
-    send(log.str());
-    send("move " + std::to_string(c.move.x) + " " + std::to_string(c.move.r));
+    say(log.str());
+    say("move " + std::to_string(c.move.x) + " " + std::to_string(c.move.r));
+    sendAnswer();
   }
   return 0;
 }

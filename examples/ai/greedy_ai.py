@@ -30,8 +30,9 @@ CHILD_OFFSET = {0: (0, 1), 1: (1, 0), 2: (0, -1), 3: (-1, 0)}
 OPTIONS = {"min_chain": 1}
 
 
-def send(line):
-    sys.stdout.write(line + "\n")
+def send(*lines):
+    """Writes the lines of one answer and flushes once: the simulator wakes once per answer."""
+    sys.stdout.write("".join(line + "\n" for line in lines))
     sys.stdout.flush()
 
 
@@ -161,9 +162,7 @@ def main():
     if hello[:1] != ["hello"] or "1" not in hello[1:]:
         sys.stderr.write("this program speaks protocol 1 only\n")
         return
-    send("hello 2 greedy.py")
-    send("option min_chain int 1 1 19")
-    send("ready")
+    send("hello 2 greedy.py", "option min_chain int 1 1 19", "ready")
     decisions = 0
     while True:
         position = read_position()
@@ -172,11 +171,10 @@ def main():
         decisions += 1
         move, chain = decide(*position)
         if move is None:
-            send("log greedy.py: decision %d, no room anywhere" % decisions)
-            send("move none")
+            send("log greedy.py: decision %d, no room anywhere" % decisions, "move none")
         else:
-            send("log greedy.py: decision %d, chain %d erasing %d" % (decisions, chain[0], chain[1]))
-            send("move %d %d" % move)
+            send("log greedy.py: decision %d, chain %d erasing %d" % (decisions, chain[0], chain[1]),
+                 "move %d %d" % move)
 
 
 if __name__ == "__main__":
