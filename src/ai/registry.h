@@ -57,7 +57,7 @@ inline constexpr const char* DefaultExternalAiFile = "data/ais.txt";
 void loadExternalAiFile(const std::string& path, std::vector<std::string>& problems);
 
 // Adds one external AI after the others and returns its number. The same program at other
-// values of its options is one more entry: copy its spec, give it a name of its own and the
+// values of its options is one more entry: copy its entry, give it a name of its own and the
 // settings to try, and add it, e.g.
 //   ExternalAiSpec risky = *externalAiSpec(n);
 //   risky.name += " risk=0.8";

@@ -150,19 +150,19 @@ bool parseOptions(const Args& given, TuneOptions& o) {
 // The tuned AI at `values` of its options, as an entry of the registry of its own (named after
 // the probe, `side`, which no file shows).
 AiChoice settingOf(const TuneOptions& o, const char* side, const std::vector<double>& values) {
-  ExternalAiSpec spec = *externalAiSpec(o.ai->number);
-  spec.name += std::string(" ") + side;
+  ExternalAiSpec entry = *externalAiSpec(o.ai->number);
+  entry.name += std::string(" ") + side;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const TuneParam& p = o.plan.params[i];
-    const auto set = std::find_if(spec.settings.begin(), spec.settings.end(),
+    const auto set = std::find_if(entry.settings.begin(), entry.settings.end(),
                                   [&](const OptionSetting& s) { return s.name == p.option; });
-    if (set != spec.settings.end())
+    if (set != entry.settings.end())
       set->value = values[i];
     else
-      spec.settings.push_back({p.option, values[i]});
+      entry.settings.push_back({p.option, values[i]});
   }
-  const int number = addExternalAi(spec);
-  return {std::to_string(number), spec.name, number};
+  const int number = addExternalAi(entry);
+  return {std::to_string(number), entry.name, number};
 }
 
 // The paired games of one iteration: the AI set to `plus` against it set to `minus`.
@@ -190,10 +190,10 @@ std::optional<PairedTotals> playProbes(const TuneOptions& o, std::uint32_t games
 // it declares), kept within the range searched. The program is asked once for its options, and
 // an option it does not declare is refused before any game.
 bool startingValues(const TuneOptions& o, std::vector<double>& values) {
-  const ExternalAiSpec& spec = *externalAiSpec(o.ai->number);
-  const ExternalGreeting greeting = readExternalGreeting(spec);
+  const ExternalAiSpec& entry = *externalAiSpec(o.ai->number);
+  const ExternalGreeting greeting = readExternalGreeting(entry);
   if (!greeting.ok) {
-    std::fprintf(stderr, "tune: %s %s\n", printableText(spec.name).c_str(), printableText(greeting.fault).c_str());
+    std::fprintf(stderr, "tune: %s %s\n", printableText(entry.name).c_str(), printableText(greeting.fault).c_str());
     return false;
   }
   for (const TuneParam& p : o.plan.params) {
@@ -202,13 +202,13 @@ bool startingValues(const TuneOptions& o, std::vector<double>& values) {
     if (declared == greeting.options.end()) {
       std::string names;
       for (const OptionDeclaration& d : greeting.options) names += (names.empty() ? "" : ", ") + d.name;
-      std::fprintf(stderr, "tune: %s declares no option '%s' (its options: %s)\n", printableText(spec.name).c_str(),
+      std::fprintf(stderr, "tune: %s declares no option '%s' (its options: %s)\n", printableText(entry.name).c_str(),
                    p.option.c_str(), names.empty() ? "none" : names.c_str());
       return false;
     }
-    const auto set = std::find_if(spec.settings.begin(), spec.settings.end(),
+    const auto set = std::find_if(entry.settings.begin(), entry.settings.end(),
                                   [&](const OptionSetting& s) { return s.name == p.option; });
-    values.push_back(std::clamp(set != spec.settings.end() ? set->value : declared->defaultValue, p.min, p.max));
+    values.push_back(std::clamp(set != entry.settings.end() ? set->value : declared->defaultValue, p.min, p.max));
   }
   return true;
 }
