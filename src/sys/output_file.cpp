@@ -119,6 +119,21 @@ FileError checkOutputTarget(const std::string& path, WriteMode mode) {
   return {};
 }
 
+FileError appendToFile(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fileFailure(FileProblem::CannotOpen, errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    FileError e = fileFailure(FileProblem::NotRegular);
+    e.what = fileKind(info.st_mode);
+    ::close(fd);
+    return e;
+  }
+  FileError error = writeAll(fd, bytes);
+  const FileError closed = closeChecked(fd);
+  return error ? error : closed;
+}
+
 FileError writeOutputFile(const std::string& path, std::string_view bytes, WriteMode mode) {
   if (FileError e = checkOutputTarget(path, mode)) return e;
   if (mode == WriteMode::CreateNew) return writeNew(path, bytes);

@@ -22,6 +22,11 @@ FileError checkOutputTarget(const std::string& path, WriteMode mode);
 // Writes all of `bytes` to `path`.
 FileError writeOutputFile(const std::string& path, std::string_view bytes, WriteMode mode);
 
+// Adds `bytes` at the end of the regular file `path` (a trace that grows by a row each step of
+// a run, so that a stopped run leaves every finished step). A symbolic link is not followed;
+// a row cut short by a full disk comes back as the error.
+FileError appendToFile(const std::string& path, std::string_view bytes);
+
 // A file written in pieces over a long run (a CSV filled game by game). The rows go to a
 // temporary file beside the target; only commit() puts them at the target name, so a run
 // that stops early neither leaves a partial file nor empties an existing one. A signal that

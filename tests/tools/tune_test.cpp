@@ -84,7 +84,8 @@ TEST(Tune, AResumedTraceGoesOnAsAnUnbrokenOne) {
   const std::string stopped = header + trace(firstPart, 0, {8.0, -0.8});
   std::vector<TuneIteration> rows;
   std::string error;
-  ASSERT_TRUE(parseTuneTrace(stopped, plan.params, rows, error)) << error;
+  // A row the stop cut short is left out: the run goes on from the row before it.
+  ASSERT_TRUE(parseTuneTrace(stopped + "13,42,8.5", plan.params, rows, error)) << error;
   ASSERT_EQ(rows.size(), 13u);
   EXPECT_EQ(stopped + trace(plan, 13, rows.back().next), header + whole);
 

@@ -1,7 +1,7 @@
 // `tune`: SPSA over the options of one external AI. Each iteration plays paired games of two
-// settings of the AI either side of the current values and steps towards the better; the
-// trace (a CSV row per iteration) is rewritten whole after every iteration, so a stopped run
-// leaves every finished iteration behind and --resume goes on from it.
+// settings of the AI either side of the current values and steps towards the better; its row
+// is added to the trace as soon as it ends, so a stopped run leaves every finished iteration
+// behind and --resume goes on from it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 #include "ai/registry.h"
 #include "commands/commands.h"
 #include "play/ai_choice.h"
-#include "play/replay_files.h"
 #include "play/tournament.h"
 #include "play/tune.h"
 #include "results/tune_report.h"
@@ -253,10 +252,16 @@ int tuneCommand(const Args& args) {
     }
   }
   if (!done.empty()) values = done.back().next;
-  // The trace is replaced after each iteration; a new one may not replace a file unless asked.
-  WriteMode mode = o.resume ? WriteMode::Replace : newFile;
-  std::string trace = tuneTraceHeader(o.plan.params);
-  for (const TuneIteration& it : done) trace += tuneTraceRow(it);
+  // The trace begins as the header and the rows resumed (without a row a stop cut short).
+  if (!o.csvPath.empty()) {
+    std::string trace = tuneTraceHeader(o.plan.params);
+    for (const TuneIteration& it : done) trace += tuneTraceRow(it);
+    if (const FileError error = writeOutputFile(o.csvPath, trace, o.resume ? WriteMode::Replace : newFile)) {
+      std::fprintf(stderr, "%s: cannot write the trace: %s\n", printableText(o.csvPath).c_str(),
+                   describeInEnglish(error).c_str());
+      return ExitFailure;
+    }
+  }
 
   const bool shown = isatty(STDERR_FILENO);
   bool written = true;
@@ -267,15 +272,13 @@ int tuneCommand(const Args& args) {
       },
       [&](const TuneIteration& it) {
         done.push_back(it);
-        trace += tuneTraceRow(it);
         if (!o.csvPath.empty()) {
-          if (const FileError error = writeOutputFile(o.csvPath, trace, mode)) {
+          if (const FileError error = appendToFile(o.csvPath, tuneTraceRow(it))) {
             std::fprintf(stderr, "%s: cannot write the trace: %s\n", printableText(o.csvPath).c_str(),
                          describeInEnglish(error).c_str());
             written = false;
             return false;
           }
-          mode = WriteMode::Replace;  // from now on the trace is this run's own
         }
         if (shown)
           std::fprintf(stderr, "\rtune: iteration %d/%d, + %d - %d = %d   ", it.k + 1, o.plan.iterations, it.plusWins,

@@ -73,8 +73,9 @@ bool parseTuneTrace(std::string_view text, const std::vector<TuneParam>& params,
   const std::size_t columns = 2 + 4 * n + 6;
   std::size_t start = header.size();
   for (int line = 2; start < text.size(); ++line) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
+    const std::size_t end = text.find('\n', start);
+    // A last row without its line end was cut short when the run stopped: it goes again.
+    if (end == std::string_view::npos) break;
     const std::string_view content = text.substr(start, end - start);
     start = end + 1;
     if (content.empty()) continue;

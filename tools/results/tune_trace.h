@@ -15,6 +15,7 @@ std::string tuneTraceHeader(const std::vector<TuneParam>& params);
 std::string tuneTraceRow(const TuneIteration& it);
 
 // The iterations of a trace written for `params`; on failure `error` says which line and why.
+// A last row without its line end, cut short by a stop, is left out.
 bool parseTuneTrace(std::string_view text, const std::vector<TuneParam>& params, std::vector<TuneIteration>& rows,
                     std::string& error);
 
