@@ -264,7 +264,6 @@ int tuneCommand(const Args& args) {
   }
 
   const bool shown = isatty(STDERR_FILENO);
-  bool written = true;
   const bool finished = runTune(
       o.plan, static_cast<int>(done.size()), values,
       [&](std::uint32_t seed, const std::vector<double>& plus, const std::vector<double>& minus) {
@@ -276,7 +275,6 @@ int tuneCommand(const Args& args) {
           if (const FileError error = appendToFile(o.csvPath, tuneTraceRow(it))) {
             std::fprintf(stderr, "%s: cannot write the trace: %s\n", printableText(o.csvPath).c_str(),
                          describeInEnglish(error).c_str());
-            written = false;
             return false;
           }
         }
@@ -304,7 +302,7 @@ int tuneCommand(const Args& args) {
     }
   }
   consolePrintf("%s", tunedLine(o.plan, done.empty() ? values : done.back().next).c_str());
-  return written ? ExitOk : ExitFailure;
+  return ExitOk;
 }
 
 }  // namespace cli
