@@ -23,6 +23,23 @@ differing_pixels() {
   compare -metric AE "$E2E_TMP/$1.png" "$E2E_TMP/$2.png" null: 2>&1 || true
 }
 
+# Keeps screenshots as $1 until it matches (`same`) or differs from (`other`) the kept screen
+# $2, for up to 5 s: a slow machine (a sanitizer build under load) may draw the change a few
+# frames later than a fixed pause allows. The caller judges the last screenshot.
+keep_screen_when() {
+  local i
+  for i in $(seq 25); do
+    sleep 0.2
+    e2e_screenshot
+    keep_screen "$1"
+    case $3 in
+      same) [ "$(differing_pixels "$1" "$2")" = 0 ] && return 0 ;;
+      other) [ "$(differing_pixels "$1" "$2")" != 0 ] && return 0 ;;
+    esac
+  done
+  return 0
+}
+
 e2e_start
 
 # Two pairs: one straight down at column 3, one moved to column 4 first.
@@ -43,9 +60,7 @@ e2e_screenshot
 keep_screen saved
 
 e2e_hold_key t
-sleep 0.2
-e2e_screenshot
-keep_screen fresh
+keep_screen_when fresh saved other
 [ "$(differing_pixels saved fresh)" != 0 ] || e2e_fail "the new game looks like the saved one"
 
 # Any name will do; a space and non-ASCII letters travel percent-encoded in the drop.
@@ -56,9 +71,7 @@ wait_for_output "リプレイをロードしました."
 loaded_lines=$(tail -n 2 "$E2E_STDOUT")
 [ "$loaded_lines" = "$dropped"$'\n'"リプレイをロードしました." ] || e2e_fail "unexpected load messages: $loaded_lines"
 e2e_log "dropped and loaded $dropped"
-sleep 0.2
-e2e_screenshot
-keep_screen loaded
+keep_screen_when loaded saved same
 
 # The rebuilt game is drawn exactly as the saved one was: board, pair, NEXT, counters, preview.
 diff=$(differing_pixels saved loaded)

@@ -6,8 +6,9 @@
 set -euo pipefail
 cli=$(realpath "${TOKOKUPURO_CLI:?set TOKOKUPURO_CLI to the built tokokupuro-cli}")
 work=$(mktemp -d)
-# Whatever happens, no AI of this test outlives it.
-trap 'kill -9 $(cat "$work"/*.pids 2>/dev/null) 2>/dev/null; rm -rf "$work"' EXIT
+# Whatever happens, no AI of this test outlives it. Most are gone already, so kill may fail,
+# which under `set -e` would end the trap before the cleanup and fail a test that passed.
+trap 'kill -9 $(cat "$work"/*.pids 2>/dev/null) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 set -m  # background jobs get Ctrl-C's SIGINT, as at a terminal
 
