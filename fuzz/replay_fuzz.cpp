@@ -33,9 +33,9 @@ bool pairCanStand(const GameState& g) { return isValidPlacement(Move{g.pairX, g.
 void checkRebuiltGame(GameState& g, const ReplayRecord& record) {
   require(g.moveIndex == record.moveCount && g.redoLimit == record.moveCount, "count");
   require(g.stepState == Control && pairCanStand(g), "current pair");
-  require(g.board == g.historyBoard[g.moveIndex], "board is the last snapshot");
-  require(g.totalScore == g.historyTotalScore[g.moveIndex], "score is the last snapshot");
-  for (int i = 0; i <= g.moveIndex; ++i) require(wallsIntact(g.historyBoard[i]), "walls");
+  require(g.board == g.history[g.moveIndex].board, "board is the last snapshot");
+  require(g.totalScore == g.history[g.moveIndex].totalScore, "score is the last snapshot");
+  for (int i = 0; i <= g.moveIndex; ++i) require(wallsIntact(g.history[i].board), "walls");
 
   // Back to the start and forward again: every position undo and redo reach is one a pair
   // can stand at, and a drop there keeps the walls.

@@ -70,7 +70,7 @@ bool editWellCell(GameState& g, const HoverFields& hover) {
   cell = g.editColor;
   // Undo and redo that come back to this position show the edit.
   ensureHistory(g, g.moveIndex);
-  g.historyBoard[g.moveIndex] = g.board;
+  g.history[g.moveIndex].board = g.board;
   updatePreview(g);
   return true;
 }

@@ -11,6 +11,12 @@ void initBoard(Board& board) {
   }
 }
 
+Board emptyBoard() {
+  Board board;
+  initBoard(board);
+  return board;
+}
+
 bool startCellsFree(const Board& board, Move move) {
   return board.at(move.x, 13) == Empty && board.at(move.x + childDx[move.r], 13 + childDy[move.r]) == Empty;
 }

@@ -78,6 +78,9 @@ inline constexpr int placementIndex(Move m) {
 
 void initBoard(Board& board);
 
+// A board as initBoard leaves it: walls round an empty well.
+Board emptyBoard();
+
 // True when the pair's two start cells, the axis at (x, 13) and the child beside or above or
 // below it, are empty (a wall is not): the test a trial placement makes before it places.
 bool startCellsFree(const Board& board, Move move);

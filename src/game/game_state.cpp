@@ -16,25 +16,15 @@ GameState& theGame() {
 }
 
 void ensureHistory(GameState& g, int i) {
-  if (i < static_cast<int>(g.historyX.size())) return;
+  if (i < static_cast<int>(g.history.size())) return;
   // Grow by doubling so a long game pays for few reallocations.
-  std::size_t size = g.historyX.size();
+  std::size_t size = g.history.size();
   while (static_cast<int>(size) <= i) size = size ? size * 2 : InitialHistorySize;
-  Board empty;
-  initBoard(empty);
-  g.historyX.resize(size, 0);
-  g.historyRotation.resize(size, 0);
-  g.historyBoard.resize(size, empty);
-  g.historyTotalScore.resize(size, 0);
+  g.history.resize(size);
 }
 
 void resetHistory(GameState& g) {
-  Board empty;
-  initBoard(empty);
-  g.historyX.assign(InitialHistorySize, 0);
-  g.historyRotation.assign(InitialHistorySize, 0);
-  g.historyBoard.assign(InitialHistorySize, empty);
-  g.historyTotalScore.assign(InitialHistorySize, 0);
+  g.history.assign(InitialHistorySize, MoveSnapshot{});
   g.redoLimit = 0;
 }
 
@@ -54,7 +44,7 @@ void startGame(GameState& g, const Board& board, const NextSequence& sequence) {
   g.totalScore = 0;
   g.aiNameList = currentAiNames();
   resetHistory(g);
-  g.historyBoard[0] = board;
+  g.history[0].board = board;
   updatePreview(g);
 }
 
@@ -75,7 +65,7 @@ void retryGame(GameState& g) {
   g.chainCount = 0;
   g.chainScore = 0;
   g.totalScore = 0;
-  g.historyBoard[0] = g.board;
+  g.history[0].board = g.board;
   g.stepState = Control;
   updatePreview(g);
 }

@@ -14,6 +14,16 @@ inline constexpr int SpawnColumn = 3;
 inline constexpr int SpawnRow = 13;
 inline constexpr int ChainWaitFrames = 20;
 
+// What the game keeps of a move index: where its pair was dropped (the spawn placement until
+// it is), and the board and total score the move started from.
+struct MoveSnapshot {
+  std::int32_t x = 0;
+  Rotation rotation = Up;
+  Board board = emptyBoard();
+  std::int32_t totalScore = 0;
+  bool operator==(const MoveSnapshot&) const = default;
+};
+
 struct GameState {
   Board board;
   NextSequence sequence{};
@@ -22,7 +32,7 @@ struct GameState {
   Rotation pairRotation = Up;
   std::int32_t moveIndex = 0;
   std::int32_t redoLimit = 0;
-  std::int32_t stepState = Control;
+  StepState stepState = Control;
   std::int32_t stepTimer = 0;
   std::int32_t chainCount = 0;
   std::int32_t chainScore = 0;
@@ -40,17 +50,15 @@ struct GameState {
   // a replay cannot hold such a game.
   bool boardEdited = false;
 
-  // One entry per move index. They start with room for 1024 moves and grow with the game,
-  // so an endless game never writes past their end.
-  std::vector<std::int32_t> historyX;
-  std::vector<Rotation> historyRotation;
-  std::vector<Board> historyBoard;
-  std::vector<std::int32_t> historyTotalScore;
+  // One entry per move index. It starts with room for 1024 moves and grows with the game, so
+  // an endless game never writes past its end.
+  std::vector<MoveSnapshot> history;
 
   // The AI names for the selector, rebuilt by initialise.
   std::vector<std::string> aiNameList;
 
   GameState();
+  bool operator==(const GameState&) const = default;
 };
 
 inline constexpr int InitialHistorySize = 1024;
@@ -58,8 +66,8 @@ inline constexpr int InitialHistorySize = 1024;
 // The program's one game.
 GameState& theGame();
 
-// Makes sure index i of all four history arrays exists; new entries hold what a reset
-// leaves (0, 0, an empty board, 0).
+// Makes sure history entry i exists; new entries hold what a reset leaves (0, 0, an empty
+// board, 0).
 void ensureHistory(GameState& g, int i);
 
 // Clears the history: every entry 0 / empty board, redoLimit 0.

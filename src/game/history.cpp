@@ -7,13 +7,13 @@ namespace {
 // A loaded replay may record a move no pair can stand at (a child in a wall places nothing
 // when rebuilt); the pair is shown at the spawn placement then, so a drop never writes a wall.
 void restoreSnapshot(GameState& g, int i) {
-  const Move recorded{g.historyX[i], g.historyRotation[i]};
+  const Move recorded{g.history[i].x, g.history[i].rotation};
   const bool standable = isValidPlacement(recorded);
   g.pairX = standable ? recorded.x : SpawnColumn;
   g.pairRotation = standable ? recorded.r : Up;
   g.moveIndex = i;
-  g.board = g.historyBoard[i];
-  g.totalScore = g.historyTotalScore[i];
+  g.board = g.history[i].board;
+  g.totalScore = g.history[i].totalScore;
   updatePreview(g);
 }
 

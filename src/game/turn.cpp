@@ -9,8 +9,8 @@ void dropPair(GameState& g) {
   g.board.at(childX(g), childY(g)) = g.sequence[2 * k + 1];
   applyGravity(g.board);
   ensureHistory(g, g.moveIndex);
-  g.historyX[g.moveIndex] = g.pairX;
-  g.historyRotation[g.moveIndex] = g.pairRotation;
+  g.history[g.moveIndex].x = g.pairX;
+  g.history[g.moveIndex].rotation = g.pairRotation;
   if (hasFiringGroup(g.board)) {
     g.chainCount = 0;
     g.chainScore = 0;
@@ -32,12 +32,12 @@ ChainStep chainStep(GameState& g) {
 void settleTurn(GameState& g) {
   const int i = g.moveIndex;
   ensureHistory(g, i + 1);
-  g.historyX[i + 1] = SpawnColumn;
+  g.history[i + 1].x = SpawnColumn;
   g.pairX = SpawnColumn;
-  g.historyRotation[i + 1] = Up;
+  g.history[i + 1].rotation = Up;
   for (int x = 1; x <= 6; ++x) g.board.at(x, 14) = Empty;
-  g.historyBoard[i + 1] = g.board;
-  g.historyTotalScore[i + 1] = g.totalScore;
+  g.history[i + 1].board = g.board;
+  g.history[i + 1].totalScore = g.totalScore;
   g.stepState = Control;
   g.pairY = SpawnRow;
   g.pairRotation = Up;

@@ -8,13 +8,13 @@ namespace {
 
 void copySlots(GameState& g, const ReplayRecord& record) {
   for (int k = 0; k < ReplaySlots; ++k) {
-    g.historyX[k] = record.moveX[k];
-    g.historyRotation[k] = record.moveRotation[k];
+    g.history[k].x = record.moveX[k];
+    g.history[k].rotation = record.moveRotation[k];
   }
 }
 
 LoadRuleChain playMove(GameState& g, int e) {
-  const Move move{g.historyX[e], g.historyRotation[e]};
+  const Move move{g.history[e].x, g.history[e].rotation};
   const LoadRuleChain chain =
       playByLoadRule(g.board, move, axisColorOf(g.sequence, e), childColorOf(g.sequence, e));
   if (chain.fired) {
@@ -22,18 +22,18 @@ LoadRuleChain playMove(GameState& g, int e) {
     g.chainScore = chain.score;
     g.totalScore += chain.score;
   }
-  g.historyTotalScore[e + 1] = g.totalScore;
-  g.historyBoard[e + 1] = g.board;
+  g.history[e + 1].totalScore = g.totalScore;
+  g.history[e + 1].board = g.board;
   return chain;
 }
 
 // Move e as the load rule plays it from the position before it that the game recorded.
 bool rebuildsAsPlayed(const GameState& g, int e) {
-  Board board = g.historyBoard[e];
-  const Move move{g.historyX[e], g.historyRotation[e]};
+  Board board = g.history[e].board;
+  const Move move{g.history[e].x, g.history[e].rotation};
   const LoadRuleChain chain =
       playByLoadRule(board, move, axisColorOf(g.sequence, e), childColorOf(g.sequence, e));
-  return board == g.historyBoard[e + 1] && g.historyTotalScore[e] + chain.score == g.historyTotalScore[e + 1];
+  return board == g.history[e + 1].board && g.history[e].totalScore + chain.score == g.history[e + 1].totalScore;
 }
 
 }  // namespace
@@ -56,9 +56,9 @@ ReplayRecord replayRecordOf(const GameState& g) {
   ReplayRecord record;
   record.moveCount = g.moveIndex;
   record.sequence = g.sequence;
-  for (int k = 0; k < ReplaySlots && k < static_cast<int>(g.historyX.size()); ++k) {
-    record.moveX[k] = g.historyX[k];
-    record.moveRotation[k] = g.historyRotation[k];
+  for (int k = 0; k < ReplaySlots && k < static_cast<int>(g.history.size()); ++k) {
+    record.moveX[k] = g.history[k].x;
+    record.moveRotation[k] = g.history[k].rotation;
   }
   return record;
 }
@@ -78,7 +78,7 @@ std::vector<LoadRuleChain> rebuildReplay(GameState& g, const ReplayRecord& recor
 }
 
 int firstRebuildMismatch(const GameState& g) {
-  for (int e = 0; e < g.moveIndex && e + 1 < static_cast<int>(g.historyBoard.size()); ++e) {
+  for (int e = 0; e < g.moveIndex && e + 1 < static_cast<int>(g.history.size()); ++e) {
     if (!rebuildsAsPlayed(g, e)) return e + 1;
   }
   return 0;

@@ -32,8 +32,3 @@ inline void setPair(NextSequence& s, int pair, CellCode axis, CellCode child) {
   s[2 * pair + 1] = child;
 }
 
-inline Board emptyBoard() {
-  Board b;
-  initBoard(b);
-  return b;
-}

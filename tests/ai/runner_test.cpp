@@ -41,8 +41,7 @@ void expectOnlyPairAndPreviewChanged(const GameState& before, const GameState& a
   EXPECT_EQ(after.moveIndex, before.moveIndex);
   EXPECT_EQ(after.totalScore, before.totalScore);
   EXPECT_EQ(after.stepState, before.stepState);
-  EXPECT_EQ(after.historyX, before.historyX);
-  EXPECT_EQ(after.historyBoard, before.historyBoard);
+  EXPECT_TRUE(after.history == before.history);
 
   GameState expected = after;
   updatePreview(expected);

@@ -61,7 +61,7 @@ TEST_F(ChainPlaybackTest, EachPaceSpacesTheSameHalfStepsByItsFactor) {
     }
     EXPECT_EQ(frames, c.framesFromFirstVanishToSettle);
     EXPECT_EQ(g.totalScore, 360);
-    EXPECT_EQ(g.historyTotalScore[g.moveIndex], 360);
+    EXPECT_EQ(g.history[g.moveIndex].totalScore, 360);
   }
 }
 

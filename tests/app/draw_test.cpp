@@ -94,7 +94,7 @@ TEST_F(DrawTest, CurrentPairIsDrawnOverTheBoardOnlyInControl) {
   g.pairRotation = Right;
   g.board.at(2, 5) = Green;
   struct Case {
-    std::int32_t state;
+    StepState state;
     std::uint32_t axisCell, childCell;
   };
   const Case cases[] = {

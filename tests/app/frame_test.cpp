@@ -32,7 +32,7 @@ TEST_F(FrameTest, PressOnAWellCellWithTheListOpenClosesItAndEditsTheCell) {
   EXPECT_FALSE(theAiSelector().open);
   EXPECT_EQ(theAiSelector().selectedAi, 0);
   EXPECT_EQ(g.board.at(1, 10), Red);
-  EXPECT_EQ(g.historyBoard[g.moveIndex], g.board);
+  EXPECT_EQ(g.history[g.moveIndex].board, g.board);
 }
 
 TEST_F(FrameTest, HoldingOrDraggingDoesNotEditAgain) {

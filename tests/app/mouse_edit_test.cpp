@@ -91,15 +91,15 @@ TEST_F(EditTest, CellWriteStoresAnyPaletteCodeAndRewritesTheCurrentSnapshot) {
     g.board.at(1, 10) = c.start;
     g.editColor = c.editColor;
     const int other = c.moveIndex == 0 ? 1 : 0;
-    const Board otherSnapshot = g.historyBoard[other];
+    const Board otherSnapshot = g.history[other].board;
     const Point p = wellCellCentre(1, 10);
     hoverAt(p.x, p.y);
     editAtMouse(g);
     EXPECT_EQ(g.board.at(1, 10), c.editColor);
     EXPECT_TRUE(g.boardEdited);
-    ASSERT_GT(static_cast<int>(g.historyBoard.size()), c.moveIndex);
-    EXPECT_EQ(g.historyBoard[c.moveIndex], g.board);
-    EXPECT_EQ(g.historyBoard[other], otherSnapshot);
+    ASSERT_GT(static_cast<int>(g.history.size()), c.moveIndex);
+    EXPECT_EQ(g.history[c.moveIndex].board, g.board);
+    EXPECT_EQ(g.history[other].board, otherSnapshot);
     EXPECT_EQ(g.moveIndex, c.moveIndex);
     // No gravity on the board, but the preview shows the edited board with the pair dropped.
     const bool colour = c.editColor != Empty;

@@ -28,7 +28,7 @@ inline void setPair(GameState& g, int k, CellCode axis, CellCode child) {
 // Replaces the board at the current move index, as a mouse edit would.
 inline void setBoard(GameState& g, const Board& b) {
   g.board = b;
-  g.historyBoard[g.moveIndex] = b;
+  g.history[g.moveIndex].board = b;
   updatePreview(g);
 }
 

@@ -52,6 +52,6 @@ TEST(GameState, InitialiseAndRetryStartAtTheSpawn) {
     EXPECT_EQ(s->chainCount, 0);
     EXPECT_EQ(s->totalScore, 0);
     EXPECT_EQ(blobCount(s->board), 0);
-    EXPECT_EQ(s->historyBoard[0], s->board);
+    EXPECT_EQ(s->history[0].board, s->board);
   }
 }

@@ -100,9 +100,9 @@ TEST(History, UndoAbandonsAPlayingChain) {
       EXPECT_EQ(g.board, midChain) << c.name;
     } else {
       EXPECT_EQ(g.moveIndex, m - 1) << c.name;
-      EXPECT_EQ(g.board, g.historyBoard[m - 1]) << c.name;
+      EXPECT_EQ(g.board, g.history[m - 1].board) << c.name;
       EXPECT_EQ(blobCount(g.board), 2 * (m - 1)) << c.name;
-      EXPECT_EQ(g.pairX, g.historyX[m - 1]) << c.name;
+      EXPECT_EQ(g.pairX, g.history[m - 1].x) << c.name;
     }
     // The preview is that of the pair on the board the undo left, not a stale one.
     GameState fresh = g;
@@ -175,12 +175,12 @@ TEST(History, AGameOf1500DropsKeepsEverySnapshot) {
   }
   ASSERT_EQ(g.moveIndex, 1500);
   EXPECT_EQ(g.redoLimit, 1500);
-  EXPECT_EQ(g.historyBoard[1500], g.board);
-  EXPECT_EQ(g.historyTotalScore[1500], g.totalScore);
+  EXPECT_EQ(g.history[1500].board, g.board);
+  EXPECT_EQ(g.history[1500].totalScore, g.totalScore);
 
   const Board last = g.board;
   const int lastTotal = g.totalScore;
-  const Board at1200 = g.historyBoard[1200];
+  const Board at1200 = g.history[1200].board;
   for (int i = 0; i < 1500; ++i) undoMove(g);
   EXPECT_EQ(g.moveIndex, 0);
   EXPECT_EQ(blobCount(g.board), 0);

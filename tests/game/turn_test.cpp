@@ -51,8 +51,8 @@ TEST(Turn, TwoStepChainPlaysOutInTwentyFrameHalfSteps) {
     }
   }
   EXPECT_EQ(blobCount(g.board), 0);
-  EXPECT_EQ(g.historyTotalScore[1], 360);
-  EXPECT_EQ(g.historyBoard[0], before);
+  EXPECT_EQ(g.history[1].totalScore, 360);
+  EXPECT_EQ(g.history[0].board, before);
 }
 
 TEST(Turn, DropThatFiresNothingSettlesInTheSameFrame) {
@@ -72,9 +72,9 @@ TEST(Turn, DropThatFiresNothingSettlesInTheSameFrame) {
   EXPECT_EQ(g.pairX, 3);
   EXPECT_EQ(g.pairRotation, Up);
   EXPECT_EQ(g.board, boardFromRows({"B.....", "R....."}));
-  EXPECT_EQ(g.historyBoard[1], g.board);
-  EXPECT_EQ(g.historyX[0], 1);
-  EXPECT_EQ(g.historyX[1], 3);
+  EXPECT_EQ(g.history[1].board, g.board);
+  EXPECT_EQ(g.history[0].x, 1);
+  EXPECT_EQ(g.history[1].x, 3);
   EXPECT_EQ(g.chainCount, 2);
   EXPECT_EQ(g.chainScore, 360);
   // The preview already shows the next pair dropped at the spawn column.

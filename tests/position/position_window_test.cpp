@@ -41,7 +41,7 @@ void startPlayedGame(GameState& g) {
 
 void expectLoadedThreeChain(const GameState& g) {
   EXPECT_EQ(g.board, threeChainBoard());
-  EXPECT_EQ(g.historyBoard[0], threeChainBoard());
+  EXPECT_EQ(g.history[0].board, threeChainBoard());
   const CellCode pairs[4][2] = {{Red, Red}, {Green, Blue}, {Blue, Yellow}, {Yellow, Green}};
   for (int k = 0; k < SequencePairs; ++k) {
     EXPECT_EQ(g.sequence[2 * k], pairs[k % 4][0]) << k;
@@ -202,7 +202,7 @@ TEST_F(PositionTest, RetryReturnsToTheLoadedBoardAndInitialiseEmptiesIt) {
     dropPair(g);
     while (g.stepState != Control) g.stepTimer = 0, advanceChain(g);
   }
-  ASSERT_GT(g.historyTotalScore[1], 0);
+  ASSERT_GT(g.history[1].totalScore, 0);
   const Board afterThree = g.board;
   g.board.at(1, 10) = Red;
   g.boardEdited = true;

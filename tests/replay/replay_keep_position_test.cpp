@@ -41,7 +41,7 @@ TEST_F(ReplayTest, EditedBoardWarnsAndKeepsThePositionBesideTheReplay) {
   startSeededGame(g, 5);
   stackColumnThree(g, 2);
   g.board.at(5, 1) = Garbage;  // as the mouse edit does it
-  g.historyBoard[g.moveIndex] = g.board;
+  g.history[g.moveIndex].board = g.board;
   g.boardEdited = true;
   ASSERT_TRUE(saveReplay(g));
   const std::string out = takeConsole();

@@ -85,7 +85,7 @@ TEST_F(ReplayTest, ProgramWrittenReplayLoadsBackTheSameGame) {
     ASSERT_LE(std::max(columnHeight(live.board, m.x), columnHeight(live.board, childColumn)), 11)
         << "the test game grew too tall at move " << move;
     playLive(live, m);
-    chains += live.historyTotalScore[move + 1] > live.historyTotalScore[move];
+    chains += live.history[move + 1].totalScore > live.history[move].totalScore;
   }
   ASSERT_GT(chains, 10);  // the round trip covers scoring, not only stacking
   ASSERT_TRUE(saveReplay(live));
@@ -136,8 +136,8 @@ TEST_F(ReplayTest, StaleSlotsPastTheCountChangeNothingRebuilt) {
   GameState a, b;
   ASSERT_TRUE(loadReplay(a, "zeros.rep"));
   ASSERT_TRUE(loadReplay(b, "stale.rep"));
-  EXPECT_EQ(b.historyX[4], 2);  // kept as saved
-  EXPECT_EQ(b.historyX[100], -3);
+  EXPECT_EQ(b.history[4].x, 2);  // kept as saved
+  EXPECT_EQ(b.history[100].x, -3);
 
   // Redo reaches the slot just past the count: the saved placement, or the spawn for one
   // that no pair can stand at.
@@ -148,7 +148,7 @@ TEST_F(ReplayTest, StaleSlotsPastTheCountChangeNothingRebuilt) {
 
   b.pairX = a.pairX, b.pairRotation = a.pairRotation;
   updatePreview(b);
-  for (int k = 3; k < 128; ++k) b.historyX[k] = a.historyX[k], b.historyRotation[k] = a.historyRotation[k];
+  for (int k = 3; k < 128; ++k) b.history[k].x = a.history[k].x, b.history[k].rotation = a.history[k].rotation;
   EXPECT_TRUE(sameGame(a, b));
 }
 
@@ -169,16 +169,16 @@ TEST_F(ReplayTest, RebuildSkipsBlockedMovesAndDropsTheChildAboveAFullColumn) {
 
   GameState g;
   ASSERT_TRUE(loadReplay(g, "columns.rep"));
-  EXPECT_EQ(g.historyBoard[7].at(1, 13), Yellow);
-  EXPECT_EQ(g.historyBoard[7].at(1, 14), Empty);
-  EXPECT_EQ(g.historyBoard[8], g.historyBoard[7]);  // move 7 placed nothing
+  EXPECT_EQ(g.history[7].board.at(1, 13), Yellow);
+  EXPECT_EQ(g.history[7].board.at(1, 14), Empty);
+  EXPECT_EQ(g.history[8].board, g.history[7].board);  // move 7 placed nothing
   EXPECT_EQ(g.board, boardFromRows({"Y.....", "G.....", "Y.....", "B.....", "G.....", "Y.....", "B.....",
                                     "G.....", "Y.....", "BG...."}));
   EXPECT_EQ(g.totalScore, 40);
   EXPECT_EQ(g.chainCount, 1);
   EXPECT_EQ(g.chainScore, 40);
-  EXPECT_EQ(g.historyTotalScore[8], 0);
-  EXPECT_EQ(g.historyTotalScore[9], 40);
+  EXPECT_EQ(g.history[8].totalScore, 0);
+  EXPECT_EQ(g.history[9].totalScore, 40);
   EXPECT_EQ(g.moveIndex, 9);
   EXPECT_EQ(g.redoLimit, 9);
 }

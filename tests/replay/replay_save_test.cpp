@@ -52,7 +52,7 @@ TEST_F(ReplayTest, SaveAfterUndoRecordsTheCurrentPosition) {
   startSeededGame(g, 2);
   const Move moves[] = {{1, Up}, {3, Right}, {6, Down}, {4, Left}, {2, Up}};
   for (Move m : moves) playLive(g, m);
-  const Board afterThree = g.historyBoard[3];
+  const Board afterThree = g.history[3].board;
   undoMove(g);
   undoMove(g);
   ASSERT_TRUE(saveReplay(g));

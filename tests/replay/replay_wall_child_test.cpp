@@ -41,16 +41,16 @@ TEST_F(ReplayTest, WallChildMovesLoadPlaceNothingAndStillCount) {
   ASSERT_TRUE(loadReplay(g, "walls.rep"));
   EXPECT_EQ(takeConsole(), "walls.rep\nリプレイをロードしました.\n");
   const Board afterFirst = boardFromRows({"..B...", "..R..."});
-  EXPECT_EQ(g.historyBoard[1], afterFirst);
-  EXPECT_EQ(g.historyBoard[2], afterFirst);
-  EXPECT_EQ(g.historyBoard[3], afterFirst);
+  EXPECT_EQ(g.history[1].board, afterFirst);
+  EXPECT_EQ(g.history[2].board, afterFirst);
+  EXPECT_EQ(g.history[3].board, afterFirst);
   // Move 4 is played with pair 3, so the two wall moves used up pairs 1 and 2.
   EXPECT_EQ(g.board, boardFromRows({".YB...", ".GR..."}));
   EXPECT_EQ(g.moveIndex, 4);
   EXPECT_EQ(g.redoLimit, 4);
   EXPECT_EQ(g.totalScore, 0);
-  EXPECT_EQ(g.historyX[1], 1);  // the slots stay as recorded
-  EXPECT_EQ(g.historyRotation[2], Right);
+  EXPECT_EQ(g.history[1].x, 1);  // the slots stay as recorded
+  EXPECT_EQ(g.history[2].rotation, Right);
   EXPECT_EQ(g.sequence[2 * currentPair(g)], Red);  // pair 4 is current
 }
 
@@ -68,8 +68,8 @@ TEST_F(ReplayTest, WallChildMovesAddNothingToALaterChain) {
   saveRecord("fire.rep", r);
   GameState g;
   ASSERT_TRUE(loadReplay(g, "fire.rep"));
-  EXPECT_EQ(g.historyTotalScore[2], 0);
-  EXPECT_EQ(g.historyTotalScore[3], 40);
+  EXPECT_EQ(g.history[2].totalScore, 0);
+  EXPECT_EQ(g.history[3].totalScore, 40);
   EXPECT_EQ(g.chainCount, 1);
   EXPECT_EQ(g.board, boardFromRows({"......"}));
 }

@@ -4,8 +4,9 @@
 
 #include "game/game_state.h"
 
-// Field by field, every field, naming the first field that differs.
+// The whole state, naming the first field that differs.
 inline ::testing::AssertionResult sameGame(const GameState& a, const GameState& b) {
+  if (a == b) return ::testing::AssertionSuccess();
 #define SAME_FIELD(f) \
   if (!(a.f == b.f)) return ::testing::AssertionFailure() << "field " #f " differs";
   SAME_FIELD(board)
@@ -28,11 +29,8 @@ inline ::testing::AssertionResult sameGame(const GameState& a, const GameState& 
   SAME_FIELD(nextCount)
   SAME_FIELD(startBoard)
   SAME_FIELD(boardEdited)
-  SAME_FIELD(historyX)
-  SAME_FIELD(historyRotation)
-  SAME_FIELD(historyBoard)
-  SAME_FIELD(historyTotalScore)
+  SAME_FIELD(history)
   SAME_FIELD(aiNameList)
 #undef SAME_FIELD
-  return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "a field missing from sameGame's list differs";
 }

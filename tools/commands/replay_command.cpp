@@ -23,9 +23,9 @@ int replayCommand(const Args& args) {
 
   consolePrintf("move column rotation chain chain_score total_score\n");
   for (int e = 0; e < game.moveIndex; ++e) {
-    consolePrintf("%4d %6d %8d %5d %11d %11d\n", e + 1, game.historyX[e], game.historyRotation[e],
-                  chains[e].count, game.historyTotalScore[e + 1] - game.historyTotalScore[e],
-                  game.historyTotalScore[e + 1]);
+    consolePrintf("%4d %6d %8d %5d %11d %11d\n", e + 1, game.history[e].x, game.history[e].rotation,
+                  chains[e].count, game.history[e + 1].totalScore - game.history[e].totalScore,
+                  game.history[e + 1].totalScore);
   }
   consolePrintf("final board:\n");
   printBoard(game.board);

@@ -46,12 +46,12 @@ GameState playedGame() {
   GameState g;
   initialiseGame(g);
   for (int m = 1; m <= 3; ++m) {
-    g.historyX[m] = m;
-    g.historyRotation[m] = Right;
-    g.historyBoard[m].at(m, 1) = Red;
-    g.historyTotalScore[m] = 40 * m;
+    g.history[m].x = m;
+    g.history[m].rotation = Right;
+    g.history[m].board.at(m, 1) = Red;
+    g.history[m].totalScore = 40 * m;
   }
-  g.historyBoard[0].at(6, 1) = Blue;
+  g.history[0].board.at(6, 1) = Blue;
   g.board.at(1, 1) = Green;
   g.sequence[0] = Red;
   g.sequence[1] = Red;
@@ -90,10 +90,10 @@ TEST(GameStart, InitialiseResetsTheGameAndKeepsTheUserChoices) {
   EXPECT_EQ(g.totalScore, 0);
   EXPECT_EQ(g.aiNameList, aiNameList());
   for (int m = 0; m <= 3; ++m) {
-    EXPECT_EQ(g.historyX[m], 0) << m;
-    EXPECT_EQ(g.historyRotation[m], 0) << m;
-    EXPECT_EQ(blobCount(g.historyBoard[m]), 0) << m;
-    EXPECT_EQ(g.historyTotalScore[m], 0) << m;
+    EXPECT_EQ(g.history[m].x, 0) << m;
+    EXPECT_EQ(g.history[m].rotation, 0) << m;
+    EXPECT_EQ(blobCount(g.history[m].board), 0) << m;
+    EXPECT_EQ(g.history[m].totalScore, 0) << m;
   }
   // The preview is the new first pair dropped at the spawn: two blobs in column 3.
   EXPECT_EQ(g.previewBoard.at(3, 1), g.sequence[0]);
@@ -118,7 +118,7 @@ TEST(GameStart, RetryRestartsTheSameSequenceAndLeavesTheMovesForRedo) {
   EXPECT_EQ(g.chainCount, 0);
   EXPECT_EQ(g.chainScore, 0);
   EXPECT_EQ(g.totalScore, 0);
-  EXPECT_EQ(g.historyBoard[0], g.board);
+  EXPECT_EQ(g.history[0].board, g.board);
   // The preview of pair 0 of the kept sequence, two reds, at the spawn.
   EXPECT_EQ(g.previewBoard.at(3, 1), Red);
   EXPECT_EQ(g.previewBoard.at(3, 2), Red);
@@ -134,10 +134,10 @@ TEST(GameStart, RetryRestartsTheSameSequenceAndLeavesTheMovesForRedo) {
   EXPECT_EQ(g.nextCount, 6);
   EXPECT_TRUE(g.aiNameList.empty());
   for (int m = 1; m <= 3; ++m) {
-    EXPECT_EQ(g.historyX[m], m);
-    EXPECT_EQ(g.historyRotation[m], Right);
-    EXPECT_EQ(g.historyBoard[m], before.historyBoard[m]);
-    EXPECT_EQ(g.historyTotalScore[m], 40 * m);
+    EXPECT_EQ(g.history[m].x, m);
+    EXPECT_EQ(g.history[m].rotation, Right);
+    EXPECT_EQ(g.history[m].board, before.history[m].board);
+    EXPECT_EQ(g.history[m].totalScore, 40 * m);
   }
 }
 
