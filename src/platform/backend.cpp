@@ -1,4 +1,5 @@
 // Start, shut-down and the per-frame calls of both back ends.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -201,8 +202,17 @@ int setCanvasHeight(int height) {
   const int scale = viewportFor(width, windowHeight, c.canvasHeight).scale;
   if (!createBackBuffer(height)) return -1;
   if (c.window) {
+    // A window grown past the bottom of its display would be cut to fit, at a smaller scale;
+    // it moves up first, as far as the display's top.
+    const int newHeight = height * scale;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(c.window, &x, &y);
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(c.window);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && y + newHeight > usable.y + usable.h)
+      SDL_SetWindowPosition(c.window, x, std::max(usable.y, usable.y + usable.h - newHeight));
     SDL_SetWindowMinimumSize(c.window, ScreenWidth, height);
-    SDL_SetWindowSize(c.window, ScreenWidth * scale, height * scale);
+    SDL_SetWindowSize(c.window, ScreenWidth * scale, newHeight);
   } else {
     c.scriptedWindowWidth = ScreenWidth * scale;
     c.scriptedWindowHeight = height * scale;
