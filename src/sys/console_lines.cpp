@@ -1,5 +1,7 @@
 #include "sys/console_lines.h"
 
+#include <algorithm>
+
 #include "sys/printable_text.h"
 
 namespace {
