@@ -26,7 +26,7 @@ test: deps
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
 
-# Redraws docs/screenshot.png, the README's picture of the window, with the offscreen back end.
+# Redraws docs/screenshot.png and docs/study.png, the README's pictures of the window, with the offscreen back end.
 screenshot: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target app_tests

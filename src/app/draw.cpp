@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/help_panel.h"
+#include "app/log_panel.h"
 #include "app/placement_overlay.h"
 #include "app/playback_status.h"
 #include "app/mouse.h"
@@ -164,4 +165,5 @@ void drawFrame() {
   drawAiSelector();
   kit::drawText(540, 5, White, "[F1]:Help");
   if (g.helpVisible) drawHelpPanel();
+  drawLogPanel(theLogPanel());
 }

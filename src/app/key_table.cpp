@@ -6,6 +6,7 @@
 #include "app/chain_playback.h"
 #include "app/commands.h"
 #include "app/gtr_template.h"
+#include "app/log_panel.h"
 #include "app/placement_overlay.h"
 #include "app/position_commands.h"
 #include "game/history.h"
@@ -45,6 +46,8 @@ constexpr auto Table = std::to_array<KeyBinding>({
     {Key::Tab, "Tab", NoKey, nullptr, KeyStage::EveryState, false, [](GameState&) { cyclePace(theChainPlayback()); }},
     {Key::A, "A", NoKey, nullptr, KeyStage::EveryState, false,
      [](GameState&) { thePlacementOverlay().visible = !thePlacementOverlay().visible; }},
+    {Key::L, "L", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState&) { showLogPanel(theLogPanel(), !theLogPanel().visible); }},
 
     {Key::DownArrow, "↓", NoKey, nullptr, KeyStage::Pair, true, dropPair},
     {Key::RightArrow, "→", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { movePairRight(g); }},

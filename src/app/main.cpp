@@ -7,10 +7,12 @@
 
 #include "app/draw.h"
 #include "app/frame_update.h"
+#include "app/log_panel.h"
 #include "app/main_loop.h"
 #include "app/program_options.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
+#include "sys/console.h"
 #include "sys/signal_cleanup.h"
 
 namespace {
@@ -50,10 +52,16 @@ int main(int argc, char** argv) {
     return -1;
   }
   kit::acceptDroppedFiles(true);
+  // The console stays process-wide; the log strip gets a copy of every line from here on,
+  // shown or not, so that the L key brings up the lines already printed too.
+  LogPanel& logPanel = theLogPanel();
+  setConsoleCopy(&logPanel.lines);
+  if (options.logPanel) showLogPanel(logPanel, true);
   initialiseGame(theGame());
 
   runMainLoop({frameUpdate, drawFrame});
 
+  setConsoleCopy(nullptr);
   std::fflush(stdout);
   kit::shutdown();
   return 0;

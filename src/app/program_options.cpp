@@ -14,6 +14,10 @@ bool parseScale(const std::string& text, int& scale) {
 
 bool parseProgramOptions(const std::vector<std::string>& args, ProgramOptions& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--log-panel") {
+      options.logPanel = true;
+      continue;
+    }
     if (args[i] != "--scale") {
       error = "unknown argument '" + args[i] + "'";
       return false;
@@ -32,6 +36,6 @@ bool parseProgramOptions(const std::vector<std::string>& args, ProgramOptions& o
 }
 
 std::string programUsage() {
-  return "usage: tokokupuro [--scale N]   (N = 1.." + std::to_string(MaxScale) +
-         ": the window at N times 640 x 480)";
+  return "usage: tokokupuro [--scale N] [--log-panel]   (N = 1.." + std::to_string(MaxScale) +
+         ": the window at N times 640 x 480; --log-panel: the console's last lines below it)";
 }

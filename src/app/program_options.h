@@ -1,6 +1,7 @@
 #pragma once
-// The program's command line: `tokokupuro [--scale N]`, N whole, 1..MaxScale, opens the
-// window at N times 640 x 480 (it can be resized afterwards either way).
+// The program's command line: `tokokupuro [--scale N] [--log-panel]`. --scale N, N whole,
+// 1..MaxScale, opens the window at N times 640 x 480 (it can be resized afterwards either way);
+// --log-panel opens it with the log strip of the console's last lines below the picture.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@ inline constexpr int MaxScale = 8;
 
 struct ProgramOptions {
   int scale = 1;
+  bool logPanel = false;
 };
 
 // Fills `options` from the arguments after the program name; false with `error` set to a

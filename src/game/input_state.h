@@ -31,6 +31,7 @@ inline constexpr int Z = 0x2C, X = 0x2D, C = 0x2E;
 inline constexpr int W = 0x11, Y = 0x15, V = 0x2F;  // the position keys (app)
 inline constexpr int F1 = 0x3B;
 inline constexpr int Tab = 0x0F, A = 0x1E, Period = 0x34, Space = 0x39;  // chain playback and overlay (app)
+inline constexpr int L = 0x26;                                             // the log strip (app)
 inline constexpr int Pad7 = 0x47, Pad8 = 0x48, Pad9 = 0x49, PadMinus = 0x4A;
 inline constexpr int Pad4 = 0x4B, Pad5 = 0x4C, Pad6 = 0x4D, PadPlus = 0x4E;
 inline constexpr int Pad1 = 0x4F, Pad2 = 0x50, Pad3 = 0x51, Pad0 = 0x52;

@@ -1,4 +1,5 @@
 // Start, shut-down and the per-frame calls of both back ends.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -33,6 +34,33 @@ TTF_Font* openJapaneseFont() {
   return nullptr;
 }
 
+void freeBackBuffer() {
+  auto& c = context();
+  if (c.renderer) SDL_DestroyRenderer(c.renderer);
+  if (c.backBuffer) SDL_FreeSurface(c.backBuffer);
+  c.renderer = nullptr;
+  c.backBuffer = nullptr;
+}
+
+// A black 640 x `height` back buffer and its software renderer in place of those before,
+// which stay when the new ones cannot be made.
+bool createBackBuffer(int height) {
+  auto& c = context();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, height, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "Cannot create the back buffer: %s\n", SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return false;
+  }
+  freeBackBuffer();
+  c.backBuffer = surface;
+  c.renderer = renderer;
+  SDL_SetSurfaceBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
+  c.canvasHeight = height;
+  return true;
+}
+
 // The font, the back buffer and its software renderer: what both back ends share.
 bool openDrawing() {
   auto& c = context();
@@ -42,20 +70,12 @@ bool openDrawing() {
   }
   c.font = openJapaneseFont();
   if (!c.font) return false;
-  c.backBuffer = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
-  if (c.backBuffer) c.renderer = SDL_CreateSoftwareRenderer(c.backBuffer);
-  if (!c.renderer) {
-    std::fprintf(stderr, "Cannot create the back buffer: %s\n", SDL_GetError());
-    return false;
-  }
-  SDL_SetSurfaceBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
-  return true;
+  return createBackBuffer(ScreenHeight);
 }
 
 void closeDrawing() {
   auto& c = context();
-  if (c.renderer) SDL_DestroyRenderer(c.renderer);
-  if (c.backBuffer) SDL_FreeSurface(c.backBuffer);
+  freeBackBuffer();
   if (c.font) TTF_CloseFont(c.font);
   if (TTF_WasInit()) TTF_Quit();
 }
@@ -171,6 +191,36 @@ int selectBackBuffer() {
 void acceptDroppedFiles(bool on) {
   if (detail::started()) context().acceptDrops = on;
 }
+
+int setCanvasHeight(int height) {
+  auto& c = context();
+  if (!detail::started() || height < ScreenHeight || height > MaxCanvasHeight) return -1;
+  if (height == c.canvasHeight) return 0;
+  int width = c.scriptedWindowWidth;
+  int windowHeight = c.scriptedWindowHeight;
+  if (c.window) SDL_GetWindowSize(c.window, &width, &windowHeight);
+  const int scale = viewportFor(width, windowHeight, c.canvasHeight).scale;
+  if (!createBackBuffer(height)) return -1;
+  if (c.window) {
+    // A window grown past the bottom of its display would be cut to fit, at a smaller scale;
+    // it moves up first, as far as the display's top.
+    const int newHeight = height * scale;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(c.window, &x, &y);
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(c.window);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && y + newHeight > usable.y + usable.h)
+      SDL_SetWindowPosition(c.window, x, std::max(usable.y, usable.y + usable.h - newHeight));
+    SDL_SetWindowMinimumSize(c.window, ScreenWidth, height);
+    SDL_SetWindowSize(c.window, ScreenWidth * scale, newHeight);
+  } else {
+    c.scriptedWindowWidth = ScreenWidth * scale;
+    c.scriptedWindowHeight = height * scale;
+  }
+  return 0;
+}
+
+int canvasHeight() { return context().canvasHeight; }
 
 int pumpMessages() {
   auto& c = context();

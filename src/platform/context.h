@@ -19,8 +19,10 @@ enum class Backend { None, Window, Offscreen };
 struct Context {
   Backend backend = Backend::None;
   SDL_Window* window = nullptr;
-  // Both back ends draw into this 640 x 480 surface; the window shows it scaled to its size.
+  // Both back ends draw into this 640 x canvasHeight surface; the window shows it scaled to
+  // its size.
   SDL_Surface* backBuffer = nullptr;
+  int canvasHeight = ScreenHeight;
   SDL_Renderer* renderer = nullptr;
   TTF_Font* font = nullptr;
   int blendAlpha = 0;

@@ -34,13 +34,13 @@ int mousePosition(int& x, int& y) {
   if (detail::offscreen()) {
     x = c.scriptedMouseX;
     y = c.scriptedMouseY;
-    detail::windowToPicture(viewportFor(c.scriptedWindowWidth, c.scriptedWindowHeight), x, y);
+    detail::windowToPicture(viewportFor(c.scriptedWindowWidth, c.scriptedWindowHeight, c.canvasHeight), x, y);
     return 0;
   }
   int width = 0, height = 0;
   SDL_GetWindowSize(c.window, &width, &height);
   SDL_GetMouseState(&x, &y);
-  detail::windowToPicture(viewportFor(width, height), x, y);
+  detail::windowToPicture(viewportFor(width, height, c.canvasHeight), x, y);
   return 0;
 }
 

@@ -3,6 +3,8 @@
 // program needs. Two back ends behind the same functions: a real window, and an offscreen
 // 640 x 480 surface drawn by the same software renderer, with scripted input and a
 // settable clock, for tests. Operations report 0 for success and -1 for failure.
+// The drawing surface (the canvas) is the 640 x 480 picture, or taller when the program adds
+// a strip below it (setCanvasHeight); the picture's own pixels never move.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -34,6 +36,15 @@ int selectBackBuffer();
 // offscreen back end with it on.
 void acceptDroppedFiles(bool on);
 
+// --- canvas ------------------------------------------------------------------------------
+inline constexpr int MaxCanvasHeight = 2 * ScreenHeight;
+// Makes the canvas 640 x `height` (ScreenHeight..MaxCanvasHeight): a new back buffer, black,
+// and the window (or the scripted window size) resized to the canvas at the scale factor it
+// showed before, so that the picture stays as large and the added rows show below it. 0, or
+// -1 when nothing is started or the height is out of range.
+int setCanvasHeight(int height);
+int canvasHeight();
+
 // --- frame -----------------------------------------------------------------------------
 // Handles pending window events; 0 to go on, non-zero once the window is being closed.
 int pumpMessages();
@@ -55,14 +66,16 @@ void drawText(int x, int y, std::uint32_t color, const std::string& text);
 void drawTextClipped(int x, int y, std::uint32_t color, const std::string& text, int right);
 void drawTextF(int x, int y, std::uint32_t color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The width in pixels that drawText gives `text`; 0 for empty text or when nothing is started.
+int textWidth(const std::string& text);
 // Alpha blending with opacity 1..255 for the following drawing; 0 switches it off.
 void setBlend(int alpha);
 
 // --- input -----------------------------------------------------------------------------
 // keys[k] = 1 while the key with DirectInput scan code k is down, else 0.
 void readKeys(std::uint8_t keys[256]);
-// Mouse position in picture pixels (0..639 x 0..479 over the picture, whatever the window's
-// size); -1 on failure.
+// Mouse position in canvas pixels (0..639 x 0..479 over the picture, whatever the window's
+// size; rows from 480 on over a strip below it); -1 on failure.
 int mousePosition(int& x, int& y);
 // Bit 0 left button, bit 1 right button.
 int mouseButtons();
@@ -78,14 +91,14 @@ struct Presses {
 Presses takePresses();
 
 // --- scaling -----------------------------------------------------------------------------
-// Where the 640 x 480 picture sits in a window of the given size: the largest whole factor
-// that fits (at least 1) and the top-left corner that centres it.
+// Where a canvas 640 pixels wide and `canvasHeight` tall sits in a window of the given size:
+// the largest whole factor that fits (at least 1) and the top-left corner that centres it.
 struct Viewport {
   int scale = 1;
   int x = 0;
   int y = 0;
 };
-Viewport viewportFor(int windowWidth, int windowHeight);
+Viewport viewportFor(int windowWidth, int windowHeight, int canvasHeight = ScreenHeight);
 
 // --- time ------------------------------------------------------------------------------
 // Milliseconds as a non-negative 31-bit count.
@@ -107,7 +120,8 @@ std::optional<std::string> clipboardText();
 // --- offscreen scripting (tests) ---------------------------------------------------------
 // Going down counts a press, as does a button going down in scriptMouse.
 void scriptKey(int directInputCode, bool down);
-// (x, y) in window pixels of the window size set below (640 x 480 at start).
+// (x, y) in window pixels of the window size set below (640 x 480 at start; setCanvasHeight
+// changes it as it changes a real window).
 void scriptMouse(int x, int y, int buttons);
 void scriptWheel(int steps);
 void scriptWindowSize(int width, int height);
@@ -116,9 +130,9 @@ void scriptClose();
 void setClock(std::int32_t ms);
 // Total milliseconds the program asked to sleep since start (the offscreen sleep only records).
 std::int64_t sleptMs();
-// The back buffer pixel at (x, y) as 0xRRGGBB.
+// The back buffer pixel at (x, y) as 0xRRGGBB (0 outside the canvas).
 std::uint32_t pixel(int x, int y);
-// Writes the back buffer as a BMP (or PNG when the name ends in .png); 0 or -1.
+// Writes the back buffer, the whole canvas, as a BMP (or PNG when the name ends in .png); 0 or -1.
 int saveScreenshot(const std::string& path);
 
 // --- key map ---------------------------------------------------------------------------

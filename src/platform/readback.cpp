@@ -25,7 +25,7 @@ std::uint32_t readPixel(const SDL_Surface* surface, int x, int y) {
 
 std::uint32_t pixel(int x, int y) {
   auto& c = context();
-  if (!detail::started() || x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return 0;
+  if (!detail::started() || x < 0 || y < 0 || x >= ScreenWidth || y >= c.canvasHeight) return 0;
   SDL_RenderFlush(c.renderer);  // the renderer queues drawing until asked
   return readPixel(c.backBuffer, x, y);
 }
@@ -36,8 +36,8 @@ int saveScreenshot(const std::string& path) {
   SDL_RenderFlush(c.renderer);
   if (!endsWith(path, ".png")) return SDL_SaveBMP(c.backBuffer, path.c_str()) == 0 ? 0 : -1;
   std::vector<std::uint8_t> rgb;
-  rgb.reserve(ScreenWidth * ScreenHeight * 3);
-  for (int y = 0; y < ScreenHeight; ++y) {
+  rgb.reserve(std::size_t{ScreenWidth} * c.canvasHeight * 3);
+  for (int y = 0; y < c.canvasHeight; ++y) {
     for (int x = 0; x < ScreenWidth; ++x) {
       const std::uint32_t p = readPixel(c.backBuffer, x, y);
       rgb.push_back(static_cast<std::uint8_t>(p >> 16));
@@ -45,7 +45,7 @@ int saveScreenshot(const std::string& path) {
       rgb.push_back(static_cast<std::uint8_t>(p));
     }
   }
-  return detail::writePng(path, ScreenWidth, ScreenHeight, rgb) ? 0 : -1;
+  return detail::writePng(path, ScreenWidth, c.canvasHeight, rgb) ? 0 : -1;
 }
 
 }  // namespace kit

@@ -7,12 +7,12 @@
 
 namespace kit {
 
-Viewport viewportFor(int windowWidth, int windowHeight) {
+Viewport viewportFor(int windowWidth, int windowHeight, int canvasHeight) {
   Viewport view;
-  const int fit = std::min(windowWidth / ScreenWidth, windowHeight / ScreenHeight);
+  const int fit = std::min(windowWidth / ScreenWidth, windowHeight / canvasHeight);
   view.scale = fit > 1 ? fit : 1;
   view.x = (windowWidth - ScreenWidth * view.scale) / 2;
-  view.y = (windowHeight - ScreenHeight * view.scale) / 2;
+  view.y = (windowHeight - canvasHeight * view.scale) / 2;
   return view;
 }
 
@@ -41,9 +41,9 @@ void copyBlocks(const SDL_Surface* picture, SDL_Surface* window, const Viewport&
 }  // namespace
 
 void showScaled(SDL_Surface* picture, SDL_Surface* window) {
-  const Viewport view = viewportFor(window->w, window->h);
-  const int width = ScreenWidth * view.scale;
-  const int height = ScreenHeight * view.scale;
+  const Viewport view = viewportFor(window->w, window->h, picture->h);
+  const int width = picture->w * view.scale;
+  const int height = picture->h * view.scale;
   if (width != window->w || height != window->h)
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
   SDL_Rect target{view.x, view.y, width, height};

@@ -1,5 +1,5 @@
 #pragma once
-// Showing the 640 x 480 picture in a window of any size: the largest whole scale factor that
+// Showing the canvas (the 640 x 480 picture and any strip below it) in a window of any size: the largest whole scale factor that
 // fits (at least 1), centred, every picture pixel a square block, the rest of the window
 // black. Whole factors and block copies keep the picture as sharp as it was drawn, and the
 // same viewport maps the mouse back, so a click hits the pixel it is shown over.

@@ -43,6 +43,13 @@ void drawTextClipped(int x, int y, std::uint32_t color, const std::string& text,
   drawTextUpTo(x, y, color, text, right - x);
 }
 
+int textWidth(const std::string& text) {
+  int width = 0;
+  if (!detail::started() || text.empty() || TTF_SizeUTF8(detail::context().font, text.c_str(), &width, nullptr) != 0)
+    return 0;
+  return width;
+}
+
 void drawTextF(int x, int y, std::uint32_t color, const char* format, ...) {
   if (!detail::started()) return;
   va_list args;

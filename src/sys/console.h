@@ -4,8 +4,14 @@
 // (a memory stream to capture an AI's lines, for example).
 #include <cstdio>
 
+class ConsoleLines;
+
 FILE* consoleStream();
 void setConsoleStream(FILE* stream);
+
+// While set, what each console write puts on the stream is also appended to `copy` (the
+// window's log strip); the stream gets the same bytes as without it. nullptr ends the copy.
+void setConsoleCopy(ConsoleLines* copy);
 
 // printf-style write to the console stream, flushed afterwards.
 void consolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,6 +1,7 @@
-// The scene of docs/screenshot.png, the README's picture of the window, drawn by the
-// offscreen back end into $TOKOKUPURO_SCREENSHOT_OUT (a temp file when unset).
-// scripts/screenshot compares it with the committed picture, or writes that anew.
+// The scenes of the README's pictures, drawn by the offscreen back end into the folder
+// $TOKOKUPURO_SCREENSHOT_DIR (a temp folder when unset): docs/screenshot.png, the window, and
+// docs/study.png, the placements overlay and the log strip. scripts/screenshot compares them
+// with the committed pictures, or writes those anew.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,10 +9,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/chain_playback.h"
+#include "app/log_panel.h"
 #include "app/main_loop.h"
+#include "app/placement_overlay.h"
 #include "position/position_file.h"
 #include "position/position_game.h"
+#include "replay/replay_io.h"
 #include "screen_fixture.h"
+#include "sys/console.h"
+#include "sys/console_capture.h"
 
 namespace {
 
@@ -22,32 +29,80 @@ std::string readAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-using ScreenshotTest = ScreenTest;
-
-TEST_F(ScreenshotTest, DrawsTheReadmeScene) {
+// Starts the game from a position file of examples/.
+void startFromExample(const std::string& name) {
   const char* sourceDir = std::getenv("TOKOKUPURO_SOURCE_DIR");
   const fs::path source(sourceDir ? sourceDir : ".");
-
-  // A mid-game position from examples/, red chosen, the mouse over a cell of the well.
   Position position;
   std::string error;
-  ASSERT_TRUE(parsePosition(readAll(source / "examples/garbage-midgame.txt"), position, error)) << error;
+  ASSERT_TRUE(parsePosition(readAll(source / "examples" / name), position, error)) << error;
   startGameFromPosition(theGame(), position);
+}
+
+// Draws the frame with its frame-rate figure and writes it as NAME in the output folder.
+void saveScene(const std::string& name) {
+  FrameRateMeter meter;
+  paceFrame(meter);
+  const char* out = std::getenv("TOKOKUPURO_SCREENSHOT_DIR");
+  const fs::path folder = out ? fs::path(out) : fs::temp_directory_path();
+  const fs::path path = out ? folder / name : folder / ("tokokupuro-" + std::to_string(getpid()) + "-" + name);
+  ASSERT_EQ(kit::saveScreenshot(path.string()), 0);
+  EXPECT_GT(fs::file_size(path), std::uintmax_t{kit::ScreenWidth} * kit::canvasHeight() * 3);
+  if (!out) fs::remove(path);
+}
+
+using ScreenshotTest = ScreenTest;
+
+TEST_F(ScreenshotTest, DrawsTheWindowScene) {
+  // A mid-game position from examples/, red chosen, the mouse over a cell of the well.
+  startFromExample("garbage-midgame.txt");
   theGame().editColor = Red;
   theGame().nextCount = 3;
   hoverAt(wellCellCentre(3, 7).x, wellCellCentre(3, 7).y);
   kit::clearScreen();
   drawFrame();
-  FrameRateMeter meter;
-  paceFrame(meter);
+  saveScene("screenshot.png");
+}
 
-  const char* out = std::getenv("TOKOKUPURO_SCREENSHOT_OUT");
-  const fs::path path =
-      out ? fs::path(out)
-          : fs::temp_directory_path() / ("tokokupuro-screenshot-" + std::to_string(getpid()) + ".png");
-  ASSERT_EQ(kit::saveScreenshot(path.string()), 0);
-  EXPECT_GT(fs::file_size(path), std::uintmax_t{kit::ScreenWidth} * kit::ScreenHeight * 3);
-  if (!out) fs::remove(path);
+// A chain waiting to be set off, studied: the placements that fire over the well, the pace at
+// ×½, and the strip with what the console printed: a replay saved, then an AI's line.
+TEST_F(ScreenshotTest, DrawsTheStudyScene) {
+  startFromExample("three-chain.txt");
+  theGame().nextCount = 3;
+  thePlacementOverlay() = PlacementOverlay{};
+  thePlacementOverlay().visible = true;
+  theChainPlayback() = ChainPlayback{};
+  cyclePace(theChainPlayback());
+  cyclePace(theChainPlayback());
+  cyclePace(theChainPlayback());
+
+  LogPanel panel;
+  // The save's own lines, written into a fresh folder so that the name is always the first.
+  const fs::path work = fs::temp_directory_path() / ("tokokupuro-study-" + std::to_string(getpid()));
+  fs::create_directories(work);
+  const fs::path home = fs::current_path();
+  fs::current_path(work);
+  {
+    ConsoleCapture quiet;
+    setConsoleCopy(&panel.lines);
+    saveReplay(theGame());
+    setConsoleCopy(nullptr);
+  }
+  fs::current_path(home);
+  fs::remove_all(work);
+  // An AI's line with control bytes in it, shown escaped and wrapped.
+  panel.lines.append("> my-ai stderr: \x1b[31mno placement scores above 1000 of the 22 tried, "
+                     "keeping the first that fires\x1b[0m\a\n");
+
+  showLogPanel(panel, true);
+  kit::clearScreen();
+  drawFrame();
+  drawLogPanel(panel);
+  saveScene("study.png");
+
+  showLogPanel(panel, false);
+  thePlacementOverlay() = PlacementOverlay{};
+  theChainPlayback() = ChainPlayback{};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The program's command line: the scale option and the refusals that print the usage.
+// The program's command line: the scale and log strip options and the refusals that print the
+// usage.
 #include "app/program_options.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,21 @@ TEST(ProgramOptions, NoArgumentsIsScaleOneAndScaleTakesEveryWholeFactor) {
   std::string error;
   ASSERT_TRUE(parseProgramOptions({}, options, error));
   EXPECT_EQ(options.scale, 1);
+  EXPECT_FALSE(options.logPanel);
   for (int n = 1; n <= MaxScale; ++n) {
     ASSERT_TRUE(parseProgramOptions({"--scale", std::to_string(n)}, options, error)) << error;
     EXPECT_EQ(options.scale, n);
+  }
+}
+
+TEST(ProgramOptions, LogPanelGoesWithScaleInEitherOrder) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--log-panel", "--scale", "3"},
+                                               std::vector<std::string>{"--scale", "3", "--log-panel"}}) {
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(parseProgramOptions(args, options, error)) << error;
+    EXPECT_TRUE(options.logPanel);
+    EXPECT_EQ(options.scale, 3);
   }
 }
 
@@ -29,6 +42,8 @@ TEST(ProgramOptions, RefusesWithAMessageNamingTheProblem) {
       {{"--scale", ""}, "not ''"},
       {{"--zoom", "2"}, "unknown argument '--zoom'"},
       {{"--scale", "2", "extra"}, "unknown argument 'extra'"},
+      {{"--log-panel=1"}, "unknown argument '--log-panel=1'"},
+      {{"--scale", "--log-panel"}, "not '--log-panel'"},
   };
   for (const auto& c : cases) {
     ProgramOptions options;
