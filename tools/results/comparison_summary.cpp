@@ -111,7 +111,8 @@ std::string summaryText(const Comparison& c) {
                    printableText(f.ai.name).c_str(), f.games, c.info.seed, c.info.moveLimit);
     for (std::size_t i = 0; i < gameFigures().size(); ++i) {
       const GameFigure& figure = gameFigures()[i];
-      if (figure.compareText && shownFor(figure, f.figures[i])) text += filledIn(figure.compareText, f.figures[i]);
+      if (figure.compareText && shownFor(figure, f.figures[i]))
+        text += filledIn(figure.compareText, f.figures[i]);
     }
   }
   for (const PairFigures& p : c.pairs) {

@@ -11,7 +11,7 @@ namespace cli {
 
 namespace {
 // A statistic's name in the texts; the names past the statistics stand for the rest.
-enum class Token { ByValue = static_cast<int>(Stat::Count_), Hint, Unknown };
+enum class Token { ByValue = StatCount, Hint, Unknown };
 
 constexpr std::pair<std::string_view, int> TokenNames[] = {
     {"mean", int(Stat::Mean)},
@@ -80,11 +80,14 @@ std::string gamesByValue(const std::vector<double>& values) {
 }  // namespace
 
 FigureSums sumUp(const GameFigure& figure, const AiGames& ai, const DecisionTimes* every) {
-  std::array<bool, static_cast<int>(Stat::Count_) + 2> named{};
+  std::array<bool, int(Token::Unknown)> named{};
   const auto name = [&named](const char* text) {
-    if (text) readText(text, [](std::string_view) {}, [&named](int token, std::string_view) {
-        if (token < int(Token::Unknown)) named[token] = true;
-      });
+    if (text)
+      readText(
+          text, [](std::string_view) {},
+          [&named](int token, std::string_view) {
+            if (token < int(Token::Unknown)) named[token] = true;
+          });
   };
   name(figure.selfplayText);
   name(figure.compareText);
@@ -107,7 +110,8 @@ FigureSums sumUp(const GameFigure& figure, const AiGames& ai, const DecisionTime
   if (wanted(Stat::P10)) set(Stat::P10, percentile(values, 0.1));
   if (wanted(Stat::P90)) set(Stat::P90, percentile(values, 0.9));
   if (wanted(Stat::Max)) set(Stat::Max, maximum(values));
-  set(Stat::Count, static_cast<double>(std::count_if(values.begin(), values.end(), [](double v) { return v != 0; })));
+  set(Stat::Count,
+      static_cast<double>(std::count_if(values.begin(), values.end(), [](double v) { return v != 0; })));
   set(Stat::Games, static_cast<double>(values.size()));
   set(Stat::Total, sums.total.value_or(0));
   if (every) set(Stat::EveryDecisionMedian, every->medianMs());
@@ -117,12 +121,9 @@ FigureSums sumUp(const GameFigure& figure, const AiGames& ai, const DecisionTime
 
 bool shownFor(const GameFigure& figure, const FigureSums& sums) {
   switch (figure.shown) {
-    case ShownWhen::Always:
-      return true;
-    case ShownWhen::Counted:
-      return sums.total.has_value();
-    case ShownWhen::NonZeroOrExternal:
-      return sums.total && (*sums.total > 0 || sums.external);
+    case ShownWhen::Always: return true;
+    case ShownWhen::Counted: return sums.total.has_value();
+    case ShownWhen::NonZeroOrExternal: return sums.total && (*sums.total > 0 || sums.external);
   }
   return false;
 }

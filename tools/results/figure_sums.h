@@ -12,11 +12,12 @@
 
 namespace cli {
 
-enum class Stat { Mean, Low, High, Median, P10, P90, Max, Count, Games, Total, EveryDecisionMedian, Count_ };
+enum class Stat { Mean, Low, High, Median, P10, P90, Max, Count, Games, Total, EveryDecisionMedian };
+inline constexpr int StatCount = static_cast<int>(Stat::EveryDecisionMedian) + 1;
 
 struct FigureSums {
-  std::array<double, static_cast<int>(Stat::Count_)> stats{};  // those the figure's texts name
-  std::string byValue;                                         // " n:g" ...
+  std::array<double, StatCount> stats{};  // those the figure's texts name
+  std::string byValue;                    // " n:g" ...
   std::optional<int> total;
   bool external = false;  // the AI is an external one
 };

@@ -4,7 +4,11 @@
 
 namespace cli {
 
+// Laid out a figure to a few lines, not a field to a line.
+// clang-format off
 const std::vector<GameFigure>& gameFigures() {
+  // Each row: name, CSV column and form (and words); get, set; live total, when shown;
+  // selfplay's text; compare's and merge's text; the report's columns.
   static const std::vector<GameFigure> figures{
       {"total score", TotalScoreColumn, CsvForm::Whole, nullptr, nullptr,
        [](const GameRecord& r) -> double { return r.totalScore; },
@@ -12,11 +16,8 @@ const std::vector<GameFigure>& gameFigures() {
        "total score: mean {mean:%.2f}, median {median:%.1f}, max {max:%.0f}\n",
        "  total score: mean {mean:%.2f} (95% CI {low:%.2f} to {high:%.2f}), median {median:%.1f}, 10th "
        "percentile {p10:%.1f}, 90th percentile {p90:%.1f}, max {max:%.0f}\n",
-       {{"score mean", "{mean:%.2f}"},
-        {"95% interval", "{low:%.2f} to {high:%.2f}"},
-        {"median", "{median:%.1f}"},
-        {"10th pct", "{p10:%.1f}"},
-        {"90th pct", "{p90:%.1f}"},
+       {{"score mean", "{mean:%.2f}"}, {"95% interval", "{low:%.2f} to {high:%.2f}"},
+        {"median", "{median:%.1f}"}, {"10th pct", "{p10:%.1f}"}, {"90th pct", "{p90:%.1f}"},
         {"max", "{max:%.0f}"}}},
       {"longest chain", LongestChainColumn, CsvForm::Whole, nullptr, nullptr,
        [](const GameRecord& r) -> double { return r.longestChain; },
@@ -27,12 +28,15 @@ const std::vector<GameFigure>& gameFigures() {
       {"moves", MovesColumn, CsvForm::Whole, nullptr, nullptr,
        [](const GameRecord& r) -> double { return r.moves; },
        [](GameRecord& r, double v) { r.moves = static_cast<int>(v); }, nullptr, ShownWhen::Always,
-       "moves survived: mean {mean:%.2f}", "  moves survived: mean {mean:%.2f}", {{"moves mean", "{mean:%.2f}"}}},
+       "moves survived: mean {mean:%.2f}",
+       "  moves survived: mean {mean:%.2f}",
+       {{"moves mean", "{mean:%.2f}"}}},
       {"ended full", EndedByColumn, CsvForm::Words, "moves", "full",
        [](const GameRecord& r) -> double { return r.toppedOut; },
        [](GameRecord& r, double v) { r.toppedOut = v != 0; }, nullptr, ShownWhen::Always,
        " ({count} games ended with cell (3,12) filled)\n",
-       "; {count} of {games} games ended with cell (3,12) filled\n", {{"ended full", "{count}"}}},
+       "; {count} of {games} games ended with cell (3,12) filled\n",
+       {{"ended full", "{count}"}}},
       {"decision median", DecisionMedianColumn, CsvForm::Milliseconds, nullptr, nullptr,
        [](const GameRecord& r) { return r.decisionMedianMs; },
        [](GameRecord& r, double v) { r.decisionMedianMs = v; }, nullptr, ShownWhen::Always,
@@ -40,8 +44,10 @@ const std::vector<GameFigure>& gameFigures() {
        "  decision time: median of the games' medians {median:%.3f} ms",
        {{"decision median ms", "{median:%.3f}"}}},
       {"decision max", DecisionMaxColumn, CsvForm::Milliseconds, nullptr, nullptr,
-       [](const GameRecord& r) { return r.decisionMaxMs; }, [](GameRecord& r, double v) { r.decisionMaxMs = v; },
-       nullptr, ShownWhen::Always, ", max {max:%.3f} ms\n", ", max {max:%.3f} ms\n",
+       [](const GameRecord& r) { return r.decisionMaxMs; },
+       [](GameRecord& r, double v) { r.decisionMaxMs = v; }, nullptr, ShownWhen::Always,
+       ", max {max:%.3f} ms\n",
+       ", max {max:%.3f} ms\n",
        {{"decision max ms", "{max:%.3f}"}}},
       {"rebuilds differently", RebuildsDifferentlyColumn, CsvForm::Words, "0", "1",
        [](const GameRecord& r) -> double { return r.rebuildsDifferently; },
@@ -51,13 +57,16 @@ const std::vector<GameFigure>& gameFigures() {
        {{"replays that rebuild differently", "{count}"}}},
       {"chains fired", ChainsFiredColumn, CsvForm::Whole, nullptr, nullptr,
        [](const GameRecord& r) -> double { return r.chainsFired; },
-       [](GameRecord& r, double v) { r.chainsFired = static_cast<int>(v); }, nullptr, ShownWhen::Always, nullptr,
-       nullptr, {}},
+       [](GameRecord& r, double v) { r.chainsFired = static_cast<int>(v); }, nullptr, ShownWhen::Always,
+       nullptr,
+       nullptr,
+       {}},
       // The AIs' console lines are not shown while the games play, so their faults are summed up.
       {"external AI faults", NoCsvColumn, CsvForm::Whole, nullptr, nullptr,
        [](const GameRecord& r) -> double { return r.faults; },
        [](GameRecord& r, double v) { r.faults = static_cast<int>(v); }, &AiGames::externalFaults,
-       ShownWhen::Counted, "external AI faults: {total} (each a decision with no move{hint})\n",
+       ShownWhen::Counted,
+       "external AI faults: {total} (each a decision with no move{hint})\n",
        "  external AI faults: {total} (each a decision with no move{hint})\n",
        {{"external AI faults (decisions with no move)", "{total}"}}},
       {"wrong answers", NoCsvColumn, CsvForm::Whole, nullptr, nullptr,
@@ -70,6 +79,7 @@ const std::vector<GameFigure>& gameFigures() {
   };
   return figures;
 }
+// clang-format on
 
 const GameFigure* figureInColumn(CsvColumn column) {
   static const std::array<const GameFigure*, CsvColumnCount> byColumn = [] {

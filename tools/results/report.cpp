@@ -233,7 +233,8 @@ std::string tables(const Comparison& c) {
   std::string html = "<h2>AIs</h2>\n<table>\n<tr><th>AI</th><th>games</th>";
   for (std::size_t i = 0; i < figures.size(); ++i) {
     if (!columnShown[i]) continue;
-    for (const ReportColumn& column : figures[i].reportColumns) html += "<th>" + std::string(column.heading) + "</th>";
+    for (const ReportColumn& column : figures[i].reportColumns)
+      html += "<th>" + std::string(column.heading) + "</th>";
   }
   html += "</tr>\n";
   for (const AiFigures& f : c.ais) {
