@@ -54,7 +54,7 @@ struct GameFigure {
   // merge, or for an AI that cannot have it).
   std::optional<int> AiGames::*liveTotal;
   ShownWhen shown;
-  // Its part of each output; nullptr or no columns where it has none. Rows follow one another
+  // What it adds to each output; nullptr or no columns where it adds nothing. Rows follow one another
   // in the outputs in table order, so a line may be ended by the next row's text.
   const char* selfplayText;
   const char* compareText;  // compare and merge
