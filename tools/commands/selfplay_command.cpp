@@ -2,13 +2,11 @@
 // pressed for every pair, and the results are summed up.
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
-#include <numeric>
 
 #include "sys/console.h"
 #include "commands/commands.h"
-#include "results/comparison_summary.h"
+#include "results/figure_sums.h"
 #include "results/game_csv.h"
 #include "results/output_names.h"
 #include "play/progress_pace.h"
@@ -16,7 +14,6 @@
 #include "play/replay_files.h"
 #include "play/run_options.h"
 #include "stats/decision_times.h"
-#include "stats/stats.h"
 #include "sys/printable_text.h"
 
 namespace cli {
@@ -26,13 +23,6 @@ constexpr const char* Usage =
     "usage: tokokupuro-cli selfplay --ai N|NAME --games G --seed S [--moves M] [--save-replays DIR] [--csv "
     "FILE]\n                                [--fault-log DIR] [--overwrite]\n"
     "       (--ai-cmd \"PROGRAM ARGS\" may stand for --ai)\n";
-
-template <typename Field>
-std::vector<double> column(const std::vector<GameRecord>& records, Field field) {
-  std::vector<double> values;
-  for (const GameRecord& r : records) values.push_back(field(r));
-  return values;
-}
 
 // Progress for a person watching; nothing when standard error is a file or a pipe.
 class Progress {
@@ -59,27 +49,16 @@ class Progress {
   ProgressPace pace_;
 };
 
-void printSummary(const RunOptions& o, const std::vector<GameRecord>& records,
-                  const DecisionTimes& decisions) {
-  const auto scores = column(records, [](const GameRecord& r) { return r.totalScore; });
-  const auto chains = column(records, [](const GameRecord& r) { return r.longestChain; });
-  const auto moves = column(records, [](const GameRecord& r) { return r.moves; });
-  const auto toppedOut =
-      std::count_if(records.begin(), records.end(), [](const GameRecord& r) { return r.toppedOut; });
-
-  const AiChoice& ai = o.ais.front();
-  consolePrintf("ai: %s %s\n", ai.id.c_str(), printableText(ai.name).c_str());
-  consolePrintf("games: %zu (seed %u, at most %d moves)\n", records.size(), o.seed, o.moves);
-  consolePrintf("total score: mean %.2f, median %.1f, max %.0f\n", mean(scores), median(scores),
-                maximum(scores));
-  consolePrintf("longest chain of a game: mean %.2f, max %.0f\n", mean(chains), maximum(chains));
-  consolePrintf("moves survived: mean %.2f (%td games ended with cell (3,12) filled)\n", mean(moves),
-                toppedOut);
-  consolePrintf("decision time: median %.3f ms, max %.3f ms\n", decisions.medianMs(), decisions.maxMs());
-  consolePrintf("replays that rebuild differently: %td of %zu games\n",
-                std::count_if(records.begin(), records.end(),
-                              [](const GameRecord& r) { return r.rebuildsDifferently; }),
-                records.size());
+// The run's figures as the game table writes them for selfplay, after the AI and its games.
+void printSummary(const RunOptions& o, const AiGames& run, const DecisionTimes& decisions) {
+  consolePrintf("ai: %s %s\n", run.ai.id.c_str(), printableText(run.ai.name).c_str());
+  consolePrintf("games: %zu (seed %u, at most %d moves)\n", run.games.size(), o.seed, o.moves);
+  std::string text;
+  for (const GameFigure& figure : gameFigures()) {
+    const FigureSums sums = sumUp(figure, run, &decisions);
+    if (figure.selfplayText && shownFor(figure, sums)) text += filledIn(figure.selfplayText, sums);
+  }
+  consolePrintf("%s", text.c_str());
 }
 }  // namespace
 
@@ -145,16 +124,11 @@ int selfplayCommand(const Args& args) {
       csvWritten = false;
     }
   }
-  printSummary(options, records, decisions);
-  // The console is quiet while playing, so an external AI's faults are summed up here.
-  if (player->isExternal())
-    consolePrintf("external AI faults: %d (each a decision with no move%s)\n", player->faults(),
-                  player->faults() > 0 ? FaultLogHint : "");
-  const long wrongAnswers = std::accumulate(records.begin(), records.end(), 0L,
-                                            [](long sum, const GameRecord& r) { return sum + r.wrongAnswers; });
-  if (wrongAnswers > 0 || player->isExternal())
-    consolePrintf("answers not one of the 22 placements: %ld (the pair stayed where it was%s)\n", wrongAnswers,
-                  wrongAnswers > 0 ? FaultLogHint : "");
+  // The console is quiet while playing, so an external AI's faults are summed up with the rest.
+  AiGames run{ai, std::move(records), {}, 0};
+  if (player->isExternal()) run.externalFaults = player->faults();
+  for (const GameRecord& r : run.games) *run.wrongAnswers += r.wrongAnswers;
+  printSummary(options, run, decisions);
   return replaysSaved && csvWritten && faultsKept ? ExitOk : ExitFailure;
 }
 

@@ -25,37 +25,16 @@ std::string format(const char* f, ...) {
   return text;
 }
 
-template <typename Field>
-std::vector<double> column(const AiGames& ai, Field field) {
-  std::vector<double> values;
-  for (const GameRecord& r : ai.games) values.push_back(field(r));
-  return values;
-}
-
 AiFigures figuresOf(const AiGames& ai) {
   AiFigures f;
   f.ai = ai.ai;
   f.games = static_cast<int>(ai.games.size());
-  const auto scores = scoresOf(ai);
-  f.scoreMean = mean(scores);
-  f.scoreInterval = meanInterval95(scores);
-  f.scoreMedian = median(scores);
-  f.scoreP10 = percentile(scores, 0.1);
-  f.scoreP90 = percentile(scores, 0.9);
-  f.scoreMax = maximum(scores);
-  f.chainMean = mean(column(ai, [](const GameRecord& r) { return r.longestChain; }));
+  for (const GameFigure& figure : gameFigures()) f.figures.push_back(sumUp(figure, ai));
   for (const GameRecord& r : ai.games) {
     if (r.longestChain >= static_cast<int>(f.gamesByLongestChain.size()))
       f.gamesByLongestChain.resize(r.longestChain + 1);
     ++f.gamesByLongestChain[r.longestChain];
-    f.toppedOut += r.toppedOut;
-    f.rebuildsDifferently += r.rebuildsDifferently;
   }
-  f.movesMean = mean(column(ai, [](const GameRecord& r) { return r.moves; }));
-  f.decisionMedianMs = median(column(ai, [](const GameRecord& r) { return r.decisionMedianMs; }));
-  f.decisionMaxMs = maximum(column(ai, [](const GameRecord& r) { return r.decisionMaxMs; }));
-  f.externalFaults = ai.externalFaults;
-  f.wrongAnswers = ai.wrongAnswers;
   return f;
 }
 
@@ -130,28 +109,11 @@ std::string summaryText(const Comparison& c) {
   for (const AiFigures& f : c.ais) {
     text += format("ai %s %s: %d games (seed %u, at most %d moves)\n", f.ai.id.c_str(),
                    printableText(f.ai.name).c_str(), f.games, c.info.seed, c.info.moveLimit);
-    text += format(
-        "  total score: mean %.2f (95%% CI %.2f to %.2f), median %.1f, 10th percentile %.1f, 90th percentile "
-        "%.1f, max %.0f\n",
-        f.scoreMean, f.scoreInterval.low, f.scoreInterval.high, f.scoreMedian, f.scoreP10, f.scoreP90,
-        f.scoreMax);
-    text += format("  longest chain: mean %.2f; games by longest chain:", f.chainMean);
-    for (std::size_t n = 0; n < f.gamesByLongestChain.size(); ++n) {
-      if (f.gamesByLongestChain[n]) text += format(" %zu:%d", n, f.gamesByLongestChain[n]);
+    for (std::size_t i = 0; i < gameFigures().size(); ++i) {
+      const GameFigure& figure = gameFigures()[i];
+      if (figure.compareText && shownFor(figure, f.figures[i]))
+        text += filledIn(figure.compareText, f.figures[i]);
     }
-    text += "\n";
-    text += format("  moves survived: mean %.2f; %d of %d games ended with cell (3,12) filled\n", f.movesMean,
-                   f.toppedOut, f.games);
-    text += format("  decision time: median of the games' medians %.3f ms, max %.3f ms\n", f.decisionMedianMs,
-                   f.decisionMaxMs);
-    text += format("  replays that rebuild differently: %d of %d games\n", f.rebuildsDifferently, f.games);
-    // The AIs' console lines are not shown while the games play, so their faults are summed up.
-    if (f.externalFaults)
-      text += format("  external AI faults: %d (each a decision with no move%s)\n", *f.externalFaults,
-                     *f.externalFaults > 0 ? FaultLogHint : "");
-    if (f.wrongAnswers && (*f.wrongAnswers > 0 || f.externalFaults))
-      text += format("  answers not one of the 22 placements: %d (the pair stayed where it was%s)\n",
-                     *f.wrongAnswers, *f.wrongAnswers > 0 ? FaultLogHint : "");
   }
   for (const PairFigures& p : c.pairs) {
     const PairedDifference& d = p.difference;

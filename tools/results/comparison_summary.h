@@ -1,11 +1,12 @@
 #pragma once
 // The figures of a comparison, computed once from the records and then written as the text
-// summary of compare and merge and as the tables of the HTML report.
-#include <optional>
+// summary of compare and merge and as the tables of the HTML report; each AI's figures are
+// those of the game table (game_figures.h), the pairs' the differences of their total scores.
 #include <string>
 #include <vector>
 
 #include "play/run_results.h"
+#include "results/figure_sums.h"
 #include "stats/stats.h"
 
 namespace cli {
@@ -13,18 +14,8 @@ namespace cli {
 struct AiFigures {
   AiChoice ai;
   int games = 0;
-  double scoreMean = 0;
-  Interval scoreInterval;
-  double scoreMedian = 0, scoreP10 = 0, scoreP90 = 0, scoreMax = 0;
-  double chainMean = 0;
-  std::vector<int> gamesByLongestChain;  // [n]: games whose longest chain was n
-  double movesMean = 0;
-  int toppedOut = 0;
-  int rebuildsDifferently = 0;  // games whose replay would not give back the game as played
-  double decisionMedianMs = 0;  // median of the games' median decision times
-  double decisionMaxMs = 0;
-  std::optional<int> externalFaults;  // as in AiGames
-  std::optional<int> wrongAnswers;    // as in AiGames
+  std::vector<FigureSums> figures;       // by row of gameFigures()
+  std::vector<int> gamesByLongestChain;  // [n]: games whose longest chain was n, as plotted
 };
 
 struct PairFigures {

@@ -9,6 +9,8 @@
 
 namespace cli {
 
+// The columns past those that say whose game a row is (the AI, its name, the seed, the game, the
+// move limit) each hold a figure of the game table, game_figures.h, which writes and reads them.
 enum CsvColumn {
   AiColumn,
   AiNameColumn,

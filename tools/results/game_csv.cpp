@@ -8,6 +8,7 @@
 
 #include "play/cli_common.h"
 #include "results/csv_row_bounds.h"
+#include "results/game_figures.h"
 #include "sys/printable_text.h"
 #include "sys/spreadsheet_cell.h"
 #include "sys/text_lines.h"
@@ -91,8 +92,9 @@ bool parseRow(const std::vector<std::string>& f, CsvGame& row, std::string& erro
   };
   RowNumbers numbers{};
   for (int c = 0; c < CsvColumnCount; ++c) {
-    if (c == AiNameColumn || c == EndedByColumn || c == RebuildsDifferentlyColumn) continue;
-    const bool decimal = c == DecisionMedianColumn || c == DecisionMaxColumn;
+    const GameFigure* figure = figureInColumn(CsvColumn(c));
+    if (c == AiNameColumn || (figure && figure->form == CsvForm::Words)) continue;
+    const bool decimal = figure && figure->form == CsvForm::Milliseconds;
     if (!parseNumber(f[c], decimal, numbers[c])) return bad(CsvColumn(c), "bad value " + echoed(f[c]));
   }
   for (const RowBound& bound : RowBounds) {
@@ -103,10 +105,11 @@ bool parseRow(const std::vector<std::string>& f, CsvGame& row, std::string& erro
   }
   if (const std::string problem = spreadsheetFormulaProblem(f[AiNameColumn]); !problem.empty())
     return bad(AiNameColumn, "the name " + echoed(f[AiNameColumn]) + " " + problem);
-  if (f[EndedByColumn] != "full" && f[EndedByColumn] != "moves")
-    return bad(EndedByColumn, "bad value " + echoed(f[EndedByColumn]));
-  if (f[RebuildsDifferentlyColumn] != "0" && f[RebuildsDifferentlyColumn] != "1")
-    return bad(RebuildsDifferentlyColumn, "bad value " + echoed(f[RebuildsDifferentlyColumn]));
+  for (int c = 0; c < CsvColumnCount; ++c) {
+    const GameFigure* figure = figureInColumn(CsvColumn(c));
+    if (figure && figure->form == CsvForm::Words && f[c] != figure->falseWord && f[c] != figure->trueWord)
+      return bad(CsvColumn(c), "bad value " + echoed(f[c]));
+  }
 
   // Within the bounds every figure fits its field.
   const auto whole = [&](CsvColumn c) { return static_cast<int>(numbers[c]); };
@@ -115,14 +118,11 @@ bool parseRow(const std::vector<std::string>& f, CsvGame& row, std::string& erro
   row.info.seed = static_cast<std::uint32_t>(numbers[SeedColumn]);
   row.info.moveLimit = whole(MoveLimitColumn);
   row.record.game = whole(GameColumn) - 1;
-  row.record.moves = whole(MovesColumn);
-  row.record.totalScore = whole(TotalScoreColumn);
-  row.record.longestChain = whole(LongestChainColumn);
-  row.record.chainsFired = whole(ChainsFiredColumn);
-  row.record.toppedOut = f[EndedByColumn] == "full";
-  row.record.rebuildsDifferently = f[RebuildsDifferentlyColumn] == "1";
-  row.record.decisionMedianMs = numbers[DecisionMedianColumn];
-  row.record.decisionMaxMs = numbers[DecisionMaxColumn];
+  for (const GameFigure& figure : gameFigures()) {
+    if (figure.column == NoCsvColumn) continue;
+    const std::string& field = f[figure.column];
+    figure.set(row.record, figure.form == CsvForm::Words ? field == figure.trueWord : numbers[figure.column]);
+  }
   return true;
 }
 }  // namespace
@@ -135,20 +135,24 @@ std::string csvHeader() {
 
 // Field by field into a string that grows as needed: no figure, however large, cuts the row.
 std::string csvRow(const AiChoice& ai, const RunInfo& info, const GameRecord& r) {
-  std::string row = csvField(ai.id);
-  const auto add = [&row](const std::string& text) { (row += ',') += text; };
-  add(csvField(ai.name));
-  add(std::to_string(info.seed));
-  add(std::to_string(r.game + 1));
-  add(std::to_string(r.moves));
-  add(std::to_string(r.totalScore));
-  add(std::to_string(r.longestChain));
-  add(std::to_string(r.chainsFired));
-  add(r.toppedOut ? "full" : "moves");
-  add(r.rebuildsDifferently ? "1" : "0");
-  add(milliseconds(r.decisionMedianMs));
-  add(milliseconds(r.decisionMaxMs));
-  add(std::to_string(info.moveLimit));
+  std::string row;
+  for (int c = 0; c < CsvColumnCount; ++c) {
+    if (c > 0) row += ',';
+    switch (c) {
+      case AiColumn: row += csvField(ai.id); continue;
+      case AiNameColumn: row += csvField(ai.name); continue;
+      case SeedColumn: row += std::to_string(info.seed); continue;
+      case GameColumn: row += std::to_string(r.game + 1); continue;
+      case MoveLimitColumn: row += std::to_string(info.moveLimit); continue;
+    }
+    const GameFigure& figure = *figureInColumn(CsvColumn(c));
+    const double value = figure.get(r);
+    switch (figure.form) {
+      case CsvForm::Whole: row += std::to_string(static_cast<long long>(value)); break;
+      case CsvForm::Milliseconds: row += milliseconds(value); break;
+      case CsvForm::Words: row += value != 0 ? figure.trueWord : figure.falseWord; break;
+    }
+  }
   return row + "\n";
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "results/comparison_summary.h"
+#include "results/game_figures.h"
 #include "results/gnuplot_plots.h"
 #include "sys/input_file.h"
 
@@ -219,36 +220,31 @@ std::string countAndShare(int part, int whole) {
   return std::to_string(part) + " (" + number(whole ? 100.0 * part / whole : 0, "%.1f") + "%)";
 }
 
-// The tables hold every figure of the text summary (summaryText); the optional ones, as there,
-// only where they were counted.
+// The tables hold every figure of the text summary (summaryText); a column that shows only where
+// it was counted, as there, is left out when no AI counted it.
 std::string tables(const Comparison& c) {
-  bool faults = false, wrongAnswers = false;
-  const auto showsWrongAnswers = [](const AiFigures& f) {
-    return f.wrongAnswers && (*f.wrongAnswers > 0 || f.externalFaults);
-  };
-  for (const AiFigures& f : c.ais) {
-    faults = faults || f.externalFaults;
-    wrongAnswers = wrongAnswers || showsWrongAnswers(f);
+  const std::vector<GameFigure>& figures = gameFigures();
+  std::vector<bool> columnShown;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    bool shown = figures[i].shown == ShownWhen::Always;
+    for (const AiFigures& f : c.ais) shown = shown || shownFor(figures[i], f.figures[i]);
+    columnShown.push_back(shown);
   }
-  std::string html =
-      "<h2>AIs</h2>\n<table>\n<tr><th>AI</th><th>games</th><th>score mean</th><th>95% interval</th>"
-      "<th>median</th><th>10th pct</th><th>90th pct</th><th>max</th><th>longest chain mean</th>"
-      "<th>moves mean</th><th>ended full</th><th>decision median ms</th><th>decision max ms</th>"
-      "<th>replays that rebuild differently</th>";
-  if (faults) html += "<th>external AI faults (decisions with no move)</th>";
-  if (wrongAnswers) html += "<th>answers not one of the 22 placements</th>";
+  std::string html = "<h2>AIs</h2>\n<table>\n<tr><th>AI</th><th>games</th>";
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    if (!columnShown[i]) continue;
+    for (const ReportColumn& column : figures[i].reportColumns)
+      html += "<th>" + std::string(column.heading) + "</th>";
+  }
   html += "</tr>\n";
   for (const AiFigures& f : c.ais) {
-    html += "<tr><td class=\"label\">" + nameHtml(aiLabel(f.ai)) + "</td><td>" + count(f.games) + "</td><td>" +
-            number(f.scoreMean) + "</td><td>" + number(f.scoreInterval.low) + " to " +
-            number(f.scoreInterval.high) + "</td><td>" + number(f.scoreMedian, "%.1f") + "</td><td>" +
-            number(f.scoreP10, "%.1f") + "</td><td>" + number(f.scoreP90, "%.1f") + "</td><td>" +
-            number(f.scoreMax, "%.0f") + "</td><td>" + number(f.chainMean) + "</td><td>" +
-            number(f.movesMean) + "</td><td>" + count(f.toppedOut) + "</td><td>" +
-            number(f.decisionMedianMs, "%.3f") + "</td><td>" + number(f.decisionMaxMs, "%.3f") + "</td><td>" +
-            count(f.rebuildsDifferently) + "</td>";
-    if (faults) html += "<td>" + (f.externalFaults ? count(*f.externalFaults) : "") + "</td>";
-    if (wrongAnswers) html += "<td>" + (showsWrongAnswers(f) ? count(*f.wrongAnswers) : "") + "</td>";
+    html += "<tr><td class=\"label\">" + nameHtml(aiLabel(f.ai)) + "</td><td>" + count(f.games) + "</td>";
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      if (!columnShown[i]) continue;
+      const bool shown = shownFor(figures[i], f.figures[i]);
+      for (const ReportColumn& column : figures[i].reportColumns)
+        html += "<td>" + (shown ? filledIn(column.cell, f.figures[i]) : "") + "</td>";
+    }
     html += "</tr>\n";
   }
   html += "</table>\n";
