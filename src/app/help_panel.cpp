@@ -35,18 +35,6 @@ constexpr std::array<KeyRow, 13> KeyRows{{
     {340, "[F1]     ", ": Help表示/非表示"},
 }};
 
-// The keys that look at a chain and at the console, in a column of their own to the right, so
-// that the rows above keep their places.
-constexpr int StudyKeyLeft = 390;
-constexpr int StudyDescriptionLeft = 450;
-constexpr std::array<KeyRow, 5> StudyKeyRows{{
-    {90, "[Space]", ": 一時停止/再開"},
-    {110, "[.]", ": 半ステップ進む"},
-    {130, "[Tab]", ": 連鎖の速さ"},
-    {150, "[A]", ": 置き方の表示"},
-    {170, "[L]", ": ログ表示"},
-}};
-
 }  // namespace
 
 void drawHelpPanel() {
@@ -61,10 +49,6 @@ void drawHelpPanel() {
   for (const KeyRow& row : KeyRows) {
     kit::drawText(80, row.y, Black, row.key);
     kit::drawText(170, row.y, Black, row.description);
-  }
-  for (const KeyRow& row : StudyKeyRows) {
-    kit::drawText(StudyKeyLeft, row.y, Black, row.key);
-    kit::drawText(StudyDescriptionLeft, row.y, Black, row.description);
   }
   kit::drawText(80, 370, Black, "シミュレータ上に.repファイルをD&Dでロード");
   kit::drawText(80, 390, Black, "AIの開発方法はreadme.txt参照");

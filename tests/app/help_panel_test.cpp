@@ -86,11 +86,9 @@ TEST_F(HelpPanelTest, TextsAreBlackOnThePanelAndTheReminderStaysClear) {
   struct Box {
     int x, y, width;
   };
-  // Title, first and last key rows (key and description), the two hints, and the first and
-  // last rows of the right-hand column.
-  const Box texts[] = {{60, 70, 60},    {80, 90, 60},   {170, 90, 40},  {80, 340, 40},  {170, 340, 120},
-                       {80, 370, 300},  {80, 390, 200}, {390, 90, 50},  {450, 90, 100}, {390, 170, 20},
-                       {450, 170, 70}};
+  // Title, first and last key rows (key and description), the two hints.
+  const Box texts[] = {{60, 70, 60},    {80, 90, 60},   {170, 90, 40}, {80, 340, 40},
+                       {170, 340, 120}, {80, 370, 300}, {80, 390, 200}};
   for (const Box& b : texts) {
     SCOPED_TRACE(testing::Message() << b.x << "," << b.y);
     int dark = 0;
