@@ -24,8 +24,10 @@ void silenceConsole() {
 void BM_CompareGames(benchmark::State& state) {
   silenceConsole();
   const int ai = static_cast<int>(state.range(0));
+  AiRegistry registry;
+  cli::AiOptions ais(registry);
   cli::TournamentPlan plan;
-  plan.ais = {{std::to_string(ai), AiName(ai), ai}};
+  plan.ais = {cli::aiChoiceOf(ais, ai)};
   plan.info = {1, MovesPerGame};
   const int games = static_cast<int>(state.range(2));
   for (int game = 0; game < games; ++game) plan.games.push_back(game);
@@ -36,7 +38,7 @@ void BM_CompareGames(benchmark::State& state) {
     benchmark::DoNotOptimize(results);
   }
   state.SetItemsProcessed(state.iterations() * games);  // items/s = games/s
-  state.SetLabel(std::string(AiName(ai)) + ", jobs " + std::to_string(plan.jobs));
+  state.SetLabel(std::string(registry.name(ai)) + ", jobs " + std::to_string(plan.jobs));
 }
 // Arguments: AI, workers, games per run. AItest (0) and シンプル (4) with one and two workers;
 // 最大点発火（現在手） (1), which searches on one thread, shows what the workers gain when the AI

@@ -29,7 +29,6 @@ void prepareScene() {
     for (int x = 1; x <= 6; ++x)
       for (int y = 1; y <= 10; ++y) g.board.at(x, y) = static_cast<CellCode>(Red + (x + y) % 4);
     g.previewBoard = g.board;
-    for (int i = 0; i < 40; ++i) g.aiNameList.push_back("external AI " + std::to_string(i));
     return true;
   }();
   (void)started;
@@ -39,7 +38,8 @@ void drawOneFrame(benchmark::State& state, bool help, bool selectorOpen) {
   prepareScene();
   theGame().helpVisible = help;
   AiSelector& selector = theAiSelector();
-  selector.names = theGame().aiNameList;
+  selector.names.clear();
+  for (int i = 0; i < 40; ++i) selector.names.push_back("external AI " + std::to_string(i));
   selector.itemCount = static_cast<int>(selector.names.size());
   selector.open = selectorOpen;
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "sys/console.h"
+#include "ai/registry.h"
 #include "commands/commands.h"
 #include "sys/signal_cleanup.h"
 
@@ -43,7 +44,7 @@ constexpr const char* Usage =
 
 struct Command {
   std::string_view name;
-  int (*run)(const cli::Args&);
+  int (*run)(const cli::Args&, AiRegistry&);
 };
 
 constexpr Command Commands[] = {
@@ -95,7 +96,10 @@ int main(int argc, char** argv) {
     return checkedOutput(cli::ExitOk);
   }
   for (const Command& command : Commands) {
-    if (command.name == name) return checkedOutput(command.run(cli::Args(argv + 2, argv + argc)));
+    if (command.name == name) {
+      AiRegistry ais;  // the command's AIs; it loads the external ones it is told of
+      return checkedOutput(command.run(cli::Args(argv + 2, argv + argc), ais));
+    }
   }
   std::fprintf(stderr, "unknown subcommand '%s'\n%s", argv[1], Usage);
   return cli::ExitUsage;

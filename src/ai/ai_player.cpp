@@ -2,11 +2,9 @@
 
 #include "ai/registry.h"
 
-AiPlayer::AiPlayer(int number) : number_(number) {
-  if (const ExternalAiSpec* entry = externalAiSpec(number)) external_ = std::make_unique<ExternalAi>(*entry);
+AiPlayer::AiPlayer(const AiRegistry& registry, int number) : number_(number), name_(registry.name(number)) {
+  if (const ExternalAiSpec* entry = registry.external(number)) external_ = std::make_unique<ExternalAi>(*entry);
 }
-
-const char* AiPlayer::name() const { return AiName(number_); }
 
 Decision AiPlayer::decide(Board board, NextSequence next) {
   if (external_) {

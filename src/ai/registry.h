@@ -3,7 +3,9 @@
 // order; the external AIs (programs that speak the line protocol of external_protocol.h,
 // listed in ./data/ais.txt or added by a tool) follow in the order they were listed. The
 // selector, the C key and tokokupuro-cli all use these numbers.
+#include <deque>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "ai/builtin/ais.h"
 #include "ai/decision.h"
 #include "ai/external/external_ai_spec.h"
+
+class ExternalAi;
 
 // Every built-in AI: its own copies of the board and of the sequence rotated so that pair 0
 // is the current pair; returns a placement, or (-1, -1) for none.
@@ -28,46 +32,59 @@ inline constexpr BuiltinAi BuiltinAis[] = {
 };
 inline constexpr int BuiltinAiCount = static_cast<int>(std::size(BuiltinAis));
 
-// Built-in and external AIs together. The first call of any function below that needs the
-// external AIs reads ./data/ais.txt, unless loadExternalAiFile chose another file before.
-int aiCount();
+// The AIs a program offers: the built-in ones, then the external ones it was given. `main` of
+// the window and of tokokupuro-cli each builds one and hands it to what asks AIs for moves.
+class AiRegistry {
+ public:
+  AiRegistry();
+  AiRegistry(const AiRegistry&) = delete;
+  AiRegistry& operator=(const AiRegistry&) = delete;
+  ~AiRegistry();
 
-// The name of AI `number`, or "-" for a number that is no AI.
-const char* AiName(int number);
+  // Built-in and external AIs together.
+  int count() const;
 
-// Every name in number order, for the selector.
-std::vector<std::string> aiNameList();
+  // The name of AI `number`, or "-" for a number that is no AI.
+  const char* name(int number) const;
 
-// The number of the AI called `name` (built-in or external), or -1.
-int findAiByName(std::string_view name);
+  // Every name in number order, for the selector.
+  std::vector<std::string> names() const;
 
-// Runs AI `number` on the two copies; (-1, -1) without calling anything for a number that
-// is no AI. An external AI answers through the process the registry keeps for it.
-Move DispatchAi(int number, Board board, NextSequence next);
+  // The number of the AI called `name` (built-in or external), or -1.
+  int findByName(std::string_view name) const;
 
-// The same run with the fault, if any, that cost an external AI its answer.
-Decision decideAi(int number, Board board, NextSequence next);
+  // Runs AI `number` on the two copies; (-1, -1) without calling anything for a number that
+  // is no AI. An external AI answers through the one process this registry keeps for it, with
+  // the fault, if any, that cost it its answer.
+  Decision decide(int number, Board board, NextSequence next);
 
-// --- external AIs --------------------------------------------------------------------------
+  // Reads the external AIs from `path` (replacing any read before; a missing file gives none).
+  // Each broken line, and an unreadable file, adds a message to `problems` and the other lines
+  // still load.
+  void loadExternalFile(const std::string& path, std::vector<std::string>& problems);
+
+  // Adds one external AI after the others and returns its number. The same program at other
+  // values of its options is one more entry: copy its entry, give it a name of its own and the
+  // settings to try, and add it, e.g.
+  //   ExternalAiSpec risky = *registry.external(n);
+  //   risky.name += " risk=0.8";
+  //   risky.settings = {{"risk", 0.8}};
+  //   const int riskyNumber = registry.addExternal(risky);
+  // Names are not checked here: a caller that adds one an AI has already should number it.
+  int addExternal(ExternalAiSpec entry);
+
+  // The description of external AI `number`, or nullptr for a built-in AI or no AI.
+  const ExternalAiSpec* external(int number) const;
+
+  // Gives every external AI, those listed already and those added later, this time limit.
+  void overrideExternalTimeout(int milliseconds);
+
+ private:
+  int timeoutOverride_ = 0;
+  // A deque, so that the names handed out by name() stay where they are when AIs are added.
+  std::deque<ExternalAiSpec> entries_;
+  // The process of each external AI for decide(), started on its first decision.
+  std::deque<std::unique_ptr<ExternalAi>> processes_;
+};
+
 inline constexpr const char* DefaultExternalAiFile = "data/ais.txt";
-
-// Reads the external AIs from `path` (replacing any read before; a missing file gives none).
-// Each broken line, and an unreadable file, adds a message to `problems` and the other lines
-// still load.
-void loadExternalAiFile(const std::string& path, std::vector<std::string>& problems);
-
-// Adds one external AI after the others and returns its number. The same program at other
-// values of its options is one more entry: copy its entry, give it a name of its own and the
-// settings to try, and add it, e.g.
-//   ExternalAiSpec risky = *externalAiSpec(n);
-//   risky.name += " risk=0.8";
-//   risky.settings = {{"risk", 0.8}};
-//   const int riskyNumber = addExternalAi(risky);
-// Names are not checked here: a caller that adds one an AI has already should number it.
-int addExternalAi(ExternalAiSpec entry);
-
-// The description of external AI `number`, or nullptr for a built-in AI or no AI.
-const ExternalAiSpec* externalAiSpec(int number);
-
-// Gives every external AI, those listed already and those added later, this time limit.
-void overrideExternalTimeout(int milliseconds);

@@ -36,9 +36,9 @@ Decision runWith(GameState& g, const char* name, Decide decide) {
 }
 }  // namespace
 
-Decision runAi(GameState& g, int number) {
-  return runWith(g, AiName(number),
-                 [number](const Board& b, const NextSequence& n) { return decideAi(number, b, n); });
+Decision runAi(GameState& g, AiRegistry& registry, int number) {
+  return runWith(g, registry.name(number),
+                 [&registry, number](const Board& b, const NextSequence& n) { return registry.decide(number, b, n); });
 }
 
 Decision runAi(GameState& g, AiPlayer& player) {
@@ -51,8 +51,8 @@ std::string wrongAnswerLine(Move answer) {
          ") is not one of the 22 placements; the pair stays where it was";
 }
 
-Decision askAi(GameState& g, int number) {
-  const Decision decision = runAi(g, number);
+Decision askAi(GameState& g, AiRegistry& registry, int number) {
+  const Decision decision = runAi(g, registry, number);
   if (decision.wrongAnswer()) consolePrintf("%s\n", wrongAnswerLine(decision.move).c_str());
   return decision;
 }

@@ -10,15 +10,16 @@
 #include "game/game_state.h"
 
 class AiPlayer;
+class AiRegistry;
 
-Decision runAi(GameState& g, int number);
+Decision runAi(GameState& g, AiRegistry& registry, int number);
 
 // The same run with a player of the caller's own (one per thread when playing side by side).
 Decision runAi(GameState& g, AiPlayer& player);
 
 // The C key: the run, then a console line when the answer is not one of the 22 placements
 // (a fault has said its own line already).
-Decision askAi(GameState& g, int number);
+Decision askAi(GameState& g, AiRegistry& registry, int number);
 
 // That line, e.g. "> Result:(7,1) is not one of the 22 placements; the pair stays where it was".
 std::string wrongAnswerLine(Move answer);

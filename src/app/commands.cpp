@@ -14,7 +14,10 @@ void decreaseNextCount(GameState& g) {
 
 void runEveryStateCommands(GameState& g, const InputState& in) { runKeys(g, in, EveryStateKeys); }
 
-void RunSelectedAi(GameState& g) { askAi(g, theAiSelector().selectedAi); }
+void RunSelectedAi(GameState& g) {
+  AiSelector& s = theAiSelector();
+  if (s.ais) askAi(g, *s.ais, s.selectedAi);
+}
 
 void runControlCommands(GameState& g, const InputState& in) {
   if (in.mouseLeftFrames == 1) editAtMouse(g);

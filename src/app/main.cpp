@@ -4,11 +4,14 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "ai/registry.h"
 #include "app/draw.h"
 #include "app/frame_update.h"
 #include "app/log_panel.h"
 #include "app/main_loop.h"
+#include "app/mouse.h"
 #include "app/program_options.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
@@ -57,6 +60,15 @@ int main(int argc, char** argv) {
   LogPanel& logPanel = theLogPanel();
   setConsoleCopy(&logPanel.lines);
   if (options.logPanel) showLogPanel(logPanel, true);
+
+  // The AIs of the selector: the built-in ones and those ./data/ais.txt lists; a broken line
+  // of the file is told on the console and the others load.
+  AiRegistry ais;
+  std::vector<std::string> problems;
+  ais.loadExternalFile(DefaultExternalAiFile, problems);
+  for (const std::string& p : problems) consolePrintf("> %s\n", p.c_str());
+  theAiSelector().ais = &ais;
+  theAiSelector().names = ais.names();
   initialiseGame(theGame());
 
   runMainLoop({frameUpdate, drawFrame});

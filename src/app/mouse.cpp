@@ -42,10 +42,7 @@ void turnList(AiSelector& s, int wheel) {
   s.firstItem = std::clamp(s.firstItem - wheel * rows, 0, lastFirst);
 }
 
-// The names follow the game's list, which every initialise rebuilds.
-void syncSelectorNames(AiSelector& s) {
-  const std::vector<std::string>& names = theGame().aiNameList;
-  if (s.names != names) s.names = names;
+void syncSelectorItems(AiSelector& s) {
   s.itemCount = static_cast<int>(s.names.size());
   turnList(s, 0);  // a shorter list may leave nothing in view otherwise
 }
@@ -135,7 +132,7 @@ void updateAiSelector() {
   if (kit::mousePosition(mx, my) == -1) return;
   AiSelector& s = theAiSelector();
   s.itemPicked = false;
-  syncSelectorNames(s);
+  syncSelectorItems(s);
   s.headHovered = s.x < mx && mx < s.x + SelectorWidth && s.y < my && my < s.y + SelectorRowHeight;
 
   if (const int wheel = kit::takeMouseWheel(); wheel != 0 && s.open) turnList(s, wheel);

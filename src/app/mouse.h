@@ -34,11 +34,15 @@ struct Button {
 Button& nextMinusButton();
 Button& nextPlusButton();
 
+class AiRegistry;
+
 struct AiSelector {
+  // The window's AIs, which main hands over; the C key asks the selected one.
+  AiRegistry* ais = nullptr;
   int x = 280;
   int y = 250;
   int listTop = 271;
-  std::vector<std::string> names;
+  std::vector<std::string> names;  // the AIs' names, which main copies in once
   int itemCount = 0;
   int selectedAi = 0;
   bool headHovered = false;

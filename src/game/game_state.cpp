@@ -1,6 +1,5 @@
 #include "game/game_state.h"
 
-#include "game/ai_names.h"
 #include "game/turn.h"
 
 GameState::GameState() {
@@ -42,7 +41,6 @@ void startGame(GameState& g, const Board& board, const NextSequence& sequence) {
   g.chainCount = 0;
   g.chainScore = 0;
   g.totalScore = 0;
-  g.aiNameList = currentAiNames();
   resetHistory(g);
   g.history[0].board = board;
   updatePreview(g);

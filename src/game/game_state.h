@@ -54,9 +54,6 @@ struct GameState {
   // an endless game never writes past its end.
   std::vector<MoveSnapshot> history;
 
-  // The AI names for the selector, rebuilt by initialise.
-  std::vector<std::string> aiNameList;
-
   GameState();
   bool operator==(const GameState&) const = default;
 };
@@ -75,7 +72,7 @@ void resetHistory(GameState& g);
 
 // A new game on `board` with `sequence`: move 0, pair at the spawn position, scores 0, the
 // history cleared with `board` as its first snapshot and as the board retry returns to, the
-// AI names rebuilt, the preview recomputed. Settings (edit colour, help, NEXT count) stay.
+// preview recomputed. Settings (edit colour, help, NEXT count) stay.
 void startGame(GameState& g, const Board& board, const NextSequence& sequence);
 
 // New game on an empty board with a new sequence (the T key), drawn from `random`.

@@ -65,30 +65,31 @@ TEST(ExternalAiFile, TheRegistryNumbersExternalAisAfterTheBuiltInOnes) {
   const auto path =
       std::filesystem::temp_directory_path() / ("tokokupuro-ais-" + std::to_string(getpid()) + ".txt");
   std::ofstream(path) << "First | prog-one\nbroken\nSecond | prog-two | 250\n";
+  AiRegistry ais;
   std::vector<std::string> problems;
-  loadExternalAiFile(path.string(), problems);
+  ais.loadExternalFile(path.string(), problems);
   EXPECT_EQ(problems,
             (Words{path.string() +
                    ": line 2: expected NAME | PROGRAM ARGUMENT ... [| TIMEOUT_MS] [| OPTION=VALUE ...]"}));
 
-  EXPECT_EQ(aiCount(), BuiltinAiCount + 2);
+  EXPECT_EQ(ais.count(), BuiltinAiCount + 2);
   std::vector<std::string> names;
   for (const BuiltinAi& ai : BuiltinAis) names.emplace_back(ai.name);
   names.insert(names.end(), {"First", "Second"});
-  EXPECT_EQ(aiNameList(), names);
-  EXPECT_STREQ(AiName(BuiltinAiCount + 1), "Second");
-  EXPECT_EQ(findAiByName("Second"), BuiltinAiCount + 1);
-  EXPECT_EQ(findAiByName(BuiltinAis[BuiltinAiCount - 1].name), BuiltinAiCount - 1);
-  EXPECT_EQ(findAiByName("nobody"), -1);
-  EXPECT_EQ(externalAiSpec(BuiltinAiCount + 1)->timeoutMs, 250);
-  EXPECT_EQ(externalAiSpec(0), nullptr);
-  EXPECT_EQ(externalAiSpec(BuiltinAiCount + 2), nullptr);
+  EXPECT_EQ(ais.names(), names);
+  EXPECT_STREQ(ais.name(BuiltinAiCount + 1), "Second");
+  EXPECT_EQ(ais.findByName("Second"), BuiltinAiCount + 1);
+  EXPECT_EQ(ais.findByName(BuiltinAis[BuiltinAiCount - 1].name), BuiltinAiCount - 1);
+  EXPECT_EQ(ais.findByName("nobody"), -1);
+  EXPECT_EQ(ais.external(BuiltinAiCount + 1)->timeoutMs, 250);
+  EXPECT_EQ(ais.external(0), nullptr);
+  EXPECT_EQ(ais.external(BuiltinAiCount + 2), nullptr);
 
   // A missing file is no problem and leaves no external AI.
   problems.clear();
-  loadExternalAiFile((path.string() + ".missing"), problems);
+  ais.loadExternalFile((path.string() + ".missing"), problems);
   EXPECT_TRUE(problems.empty());
-  EXPECT_EQ(aiCount(), BuiltinAiCount);
+  EXPECT_EQ(ais.count(), BuiltinAiCount);
   std::filesystem::remove(path);
 }
 

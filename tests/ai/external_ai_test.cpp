@@ -259,9 +259,10 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
   };
   const Case cases[] = {
       {"move 5 1", {5, Right}, true}, {"move 6 1", {6, Right}, false}, {"move none", NoMove, false}};
+  AiRegistry ais;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
-    const int number = addExternalAi(
+    const int number = ais.addExternal(
         shellAi(std::string(Hello) + ReadRequest + "echo 'log thinking'; echo '" + c.reply + "'; cat"));
     GameState g;
     g.sequence = uniformSequence(Yellow, Green);
@@ -269,7 +270,7 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     g.pairRotation = Up;
     const GameState before = g;
     ConsoleCapture capture;
-    EXPECT_EQ(runAi(g, number).move, c.expected);
+    EXPECT_EQ(runAi(g, ais, number).move, c.expected);
     const std::string expected =
         "> 計算開始 : sh-ai\n> sh-ai: started 'test program' \\(protocol 1\\)\nthinking\n"
         "> 計算終了 \\([0-9]+ ms\\) \n> Result:\\(" +
@@ -281,7 +282,7 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     EXPECT_EQ(g.moveIndex, before.moveIndex);
 
     // A player of its own runs a process of its own, with the same answer.
-    AiPlayer player(number);
+    AiPlayer player(ais, number);
     EXPECT_STREQ(player.name(), "sh-ai");
     EXPECT_EQ(runAi(g, player).move, c.expected);
   }

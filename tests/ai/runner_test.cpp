@@ -52,6 +52,7 @@ void expectOnlyPairAndPreviewChanged(const GameState& before, const GameState& a
 }  // namespace
 
 TEST(Runner, InvalidResultsArePrintedAndLeaveThePairWhereItWas) {
+  AiRegistry ais;
   struct Case {
     int number;
     const char* name;
@@ -62,14 +63,14 @@ TEST(Runner, InvalidResultsArePrintedAndLeaveThePairWhereItWas) {
   const Case cases[] = {
       {AiTest2Number, "test2", "発火不可\n", "1,-1", {1, -1}},
       {AiDebugNumber, "debug", "発火不可\n", "-1,-1", NoMove},
-      {aiCount(), "-", "", "-1,-1", NoMove},
+      {BuiltinAiCount, "-", "", "-1,-1", NoMove},
       {-1, "-", "", "-1,-1", NoMove},
   };
   for (const Case& c : cases) {
     GameState g = gameWithPairAtSixLeft();
     const GameState before = g;
     ConsoleCapture capture;
-    EXPECT_EQ(runAi(g, c.number).move, c.expected) << c.name;
+    EXPECT_EQ(runAi(g, ais, c.number).move, c.expected) << c.name;
     EXPECT_TRUE(std::regex_match(capture.text(), std::regex(runLines(c.name, c.ownLines, c.result))))
         << capture.text();
     EXPECT_EQ(g.pairX, 6);
@@ -79,11 +80,12 @@ TEST(Runner, InvalidResultsArePrintedAndLeaveThePairWhereItWas) {
 }
 
 TEST(Runner, ValidResultMovesThePairWithoutTestingItsCells) {
+  AiRegistry ais;
   GameState g = gameWithPairAtSixLeft();
   for (int y = 1; y <= 14; ++y) g.board.at(1, y) = Garbage;  // "pm" answers (1, Up) here
   const GameState before = g;
   ConsoleCapture capture;
-  EXPECT_EQ(runAi(g, AiOpeningNumber).move, (Move{1, Up}));
+  EXPECT_EQ(runAi(g, ais, AiOpeningNumber).move, (Move{1, Up}));
   EXPECT_TRUE(std::regex_match(capture.text(), std::regex(runLines("pm", "", "1,0")))) << capture.text();
   EXPECT_EQ(g.pairX, 1);
   EXPECT_EQ(g.pairRotation, Up);
@@ -91,6 +93,7 @@ TEST(Runner, ValidResultMovesThePairWithoutTestingItsCells) {
 }
 
 TEST(Runner, TheAiSeesTheSequenceFromTheCurrentPair) {
+  AiRegistry ais;
   // "pm" on an empty board answers (2, Right) for a red pair followed by a blue pair, and
   // (2, Up) for the (Yellow, Green) pairs everywhere else in the sequence.
   struct Case {
@@ -105,7 +108,7 @@ TEST(Runner, TheAiSeesTheSequenceFromTheCurrentPair) {
     setPair(g.sequence, c.currentPair, Red, Red);
     setPair(g.sequence, (c.currentPair + 1) % SequencePairs, Blue, Blue);
     ConsoleCapture capture;
-    EXPECT_EQ(runAi(g, AiOpeningNumber).move, (Move{2, Right})) << c.moveIndex;
+    EXPECT_EQ(runAi(g, ais, AiOpeningNumber).move, (Move{2, Right})) << c.moveIndex;
     EXPECT_EQ(g.pairX, 2);
     EXPECT_EQ(g.pairRotation, Right);
   }

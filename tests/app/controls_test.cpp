@@ -14,7 +14,7 @@ struct MouseStep {
 // column to the right. The eight built-in AIs fill eight rows of the first column.
 constexpr int RowsPerColumn = (kit::ScreenHeight - 271) / 20;
 using layout::PaletteTop;
-int itemCount() { return static_cast<int>(aiNameList().size()); }
+int itemCount() { return BuiltinAiCount; }
 int itemsInFirstColumn() { return std::min(itemCount(), RowsPerColumn); }
 
 TEST_F(ButtonTest, ClickComesOnTheFirstFrameDownOnTheButtonAlsoWhenDraggedOnto) {
@@ -117,17 +117,16 @@ TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
   }
 }
 
-TEST_F(SelectorTest, ItemsFollowTheGameNameList) {
+TEST_F(SelectorTest, ItemsFollowTheNameList) {
   mouseAt(0, 0, 0);
   updateAiSelector();
   EXPECT_EQ(theAiSelector().itemCount, itemCount());
-  EXPECT_EQ(theAiSelector().names, aiNameList());
+  EXPECT_EQ(theAiSelector().names, AiRegistry().names());
   EXPECT_EQ(theAiSelector().names.front(), "AItest");
 
-  theGame().aiNameList = {"one", "two"};
+  theAiSelector().names = {"one", "two"};
   updateAiSelector();
   EXPECT_EQ(theAiSelector().itemCount, 2);
-  EXPECT_EQ(theAiSelector().names, theGame().aiNameList);
 }
 
 TEST_F(SelectorTest, PictureOfHeadArrowAndOpenList) {
@@ -179,7 +178,7 @@ TEST_F(SelectorTest, ALongListStandsInTwoColumnsAndTheWheelReachesTheRest) {
   const int count = RowsPerColumn * 3 + RowsPerColumn / 2;
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) names.push_back("AI " + std::to_string(i));
-  theGame().aiNameList = names;
+  theAiSelector().names = names;
   AiSelector& s = theAiSelector();
   auto frame = [](int mx, int my, int buttons) {
     mouseAt(mx, my, buttons);
@@ -229,7 +228,7 @@ TEST_F(SelectorTest, ALongListStandsInTwoColumnsAndTheWheelReachesTheRest) {
 TEST_F(SelectorTest, PickingAnItemOverThePaletteKeepsTheEditColour) {
   std::vector<std::string> names;
   for (int i = 0; i < RowsPerColumn; ++i) names.push_back("AI " + std::to_string(i));
-  theGame().aiNameList = names;
+  theAiSelector().names = names;
   AiSelector& s = theAiSelector();
   GameState& g = theGame();
   const CellCode before = g.editColor;
@@ -283,13 +282,13 @@ TEST_F(SelectorTest, ALongNameStaysInsideTheHeadAndItsItem) {
   };
   AiSelector& s = theAiSelector();
   s.open = true;
-  theGame().aiNameList = {"short"};
+  theAiSelector().names = {"short"};
   mouseAt(0, 0, 0);
   updateAiSelector();
   redraw();
   const auto beside = rightOfSelector();
 
-  theGame().aiNameList = {"とても長い名前の外部AIでセレクタの幅を超えるもの"};
+  theAiSelector().names = {"とても長い名前の外部AIでセレクタの幅を超えるもの"};
   updateAiSelector();
   redraw();
   EXPECT_EQ(rightOfSelector(), beside);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ai/registry.h"
+#include "support/window_ais.h"
 #include "app/draw.h"
 #include "app/main_loop.h"
 #include "app/mouse.h"
@@ -45,7 +46,6 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     theGame() = GameState();
     theInput() = InputState{};
-    theGame().aiNameList = aiNameList();
     theGame().nextCount = 2;
     theHover() = HoverFields{};
     resetButton(nextMinusButton());
@@ -54,6 +54,7 @@ class ScreenTest : public ::testing::Test {
     mouseAt(0, 0, 0);
     updateAiSelector();
     theAiSelector() = AiSelector{};
+    handBuiltinAisToTheSelector();
     kit::clearScreen();
   }
 

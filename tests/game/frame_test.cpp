@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/console_capture.h"
+#include "support/window_ais.h"
 #include "app/draw.h"
 #include "app/frame_update.h"
 #include "app/main_loop.h"
@@ -21,6 +22,7 @@ class FrameLoop : public ::testing::Test {
 
   void SetUp() override {
     theInput() = InputState{};
+    handBuiltinAisToTheSelector();
     theAiSelector().selectedAi = 3;  // the random AI: quick and always a legal placement
     newGame(theGame(), 11);
   }

@@ -30,7 +30,6 @@ inline ::testing::AssertionResult sameGame(const GameState& a, const GameState& 
   SAME_FIELD(startBoard)
   SAME_FIELD(boardEdited)
   SAME_FIELD(history)
-  SAME_FIELD(aiNameList)
 #undef SAME_FIELD
   return ::testing::AssertionFailure() << "a field missing from sameGame's list differs";
 }

@@ -195,7 +195,7 @@ TEST(AiNames, AnAiCmdIsNamedByItsGreeting) {
   const std::string python = std::string("python3 ") + EXAMPLE_PYTHON_AI_PATH;
   // A script AI that greets with the name of a built-in AI and answers every request alike.
   const std::string clash = folder.write("clash.sh",
-                                         "echo 'hello 1 " + std::string(AiName(4)) +
+                                         "echo 'hello 1 " + std::string(BuiltinAis[4].name) +
                                              "'\nwhile read -r line; do [ \"$line\" = '# go' ] && echo 'move 3 0'; "
                                              "done\n");
   const CliRun run = folder.run("compare --ai 1 --ai-cmd '" + python + "' --ai-cmd '" + python +
@@ -204,11 +204,11 @@ TEST(AiNames, AnAiCmdIsNamedByItsGreeting) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string n = std::to_string(BuiltinAiCount);
   EXPECT_EQ(run.err, "--ai-cmd '" + python + "' is named 'greedy.py'\n--ai-cmd '" + python +
-                         "' is named 'greedy.py 2'\n--ai-cmd 'sh " + clash + "' is named '" + AiName(4) +
+                         "' is named 'greedy.py 2'\n--ai-cmd 'sh " + clash + "' is named '" + BuiltinAis[4].name +
                          " 2'\n");
   const std::string csv = readWholeFile(path("games.csv"));
   for (const std::string& row :
-       std::vector<std::string>{",greedy.py,1,1,", ",greedy.py 2,1,1,", "," + std::string(AiName(4)) + " 2,1,1,"})
+       std::vector<std::string>{",greedy.py,1,1,", ",greedy.py 2,1,1,", "," + std::string(BuiltinAis[4].name) + " 2,1,1,"})
     EXPECT_NE(csv.find(row), std::string::npos) << row << "\n" << csv;
   const std::string html = readWholeFile(path("report.html"));
   EXPECT_NE(html.find("greedy.py 2 ("), std::string::npos);

@@ -52,7 +52,7 @@ std::vector<std::string> shippedPositions() {
 // Positions met in two seeded games of シンプル, every seventh move, as position files.
 std::vector<std::string> realGamePositions(const TempFolder& folder) {
   std::vector<std::string> files;
-  const cli::MoveChooser simple = [](Board b, NextSequence n) { return DispatchAi(4, b, n); };
+  const cli::MoveChooser simple = [](Board b, NextSequence n) { return BuiltinAis[4].function(b, n); };
   cli::ConsoleSilence quiet;
   for (int game = 0; game < 2; ++game) {
     GameState g;
@@ -95,7 +95,7 @@ TEST(CliAnalyse, EveryPositionGetsTwentyTwoRowsAndTheMaxFireChoiceScoresWhatItPr
   ASSERT_FALSE(fromGames.empty());
   positions.insert(positions.end(), fromGames.begin(), fromGames.end());
 
-  const std::string aiName = AiName(MaxFireAi);
+  const std::string aiName = BuiltinAis[MaxFireAi].name;
   const std::regex printedScore("score:([0-9]+)\n");
   const std::regex result("> Result:\\((-?[0-9]+),(-?[0-9]+)\\)");
   int compared = 0;
@@ -165,8 +165,8 @@ TEST(CliAnalyse, TableRanksByScoreAndNamesEachAisAnswer) {
   EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend()));
   EXPECT_EQ(scores.front(), 1000);
   EXPECT_NE(run.out.find("   1  2 2 Down  yes   yes      3    1000"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find(std::string(AiName(1)) + " (AI 1): (2,2) Down, rank 1, score 1000\n"), std::string::npos);
-  EXPECT_NE(run.out.find(std::string(AiName(6)) + " (AI 6): (-1,-1), no move: the pair stays at the spawn (3,0)\n"),
+  EXPECT_NE(run.out.find(std::string(BuiltinAis[1].name) + " (AI 1): (2,2) Down, rank 1, score 1000\n"), std::string::npos);
+  EXPECT_NE(run.out.find(std::string(BuiltinAis[6].name) + " (AI 6): (-1,-1), no move: the pair stays at the spawn (3,0)\n"),
             std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("> 計算開始"), std::string::npos) << "the AIs' lines only with --verbose";
@@ -174,7 +174,7 @@ TEST(CliAnalyse, TableRanksByScoreAndNamesEachAisAnswer) {
   const CliRun verbose = folder.run("analyse '" + file + "' --ai 1 --verbose --csv");
   ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
   EXPECT_EQ(cli::splitLines(verbose.out).size(), PlacementTable.size() + 1) << "the CSV alone on standard output";
-  EXPECT_NE(verbose.err.find("> 計算開始 : " + std::string(AiName(1))), std::string::npos) << verbose.err;
+  EXPECT_NE(verbose.err.find("> 計算開始 : " + std::string(BuiltinAis[1].name)), std::string::npos) << verbose.err;
 }
 
 TEST(CliAnalyse, RefusesBadArguments) {

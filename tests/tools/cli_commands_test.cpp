@@ -48,12 +48,13 @@ TEST(CliAi, PrintsWhatTheCKeyPrintsForEveryDeterministicAi) {
   std::string error;
   ASSERT_TRUE(parsePosition(ThreeChain, position, error)) << error;
 
+  AiRegistry ais;
   for (int ai : {0, 1, 2, 4, 5, 6, 7}) {
     SCOPED_TRACE("AI " + std::to_string(ai));
     GameState game;
     startGameFromPosition(game, position);
     Decision decision;
-    const std::string expected = captureConsole([&] { decision = askAi(game, ai); });
+    const std::string expected = captureConsole([&] { decision = askAi(game, ais, ai); });
     const CliRun run = folder.run("ai " + std::to_string(ai) + " " + file);
     EXPECT_EQ(run.exitCode, decision.placed() ? 0 : 3) << run.err;
     EXPECT_EQ(withoutMilliseconds(run.out), withoutMilliseconds(expected));

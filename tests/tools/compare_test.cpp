@@ -55,7 +55,7 @@ TEST(CliCompare, SameFiguresForAnyJobsForSelfplayAndForMergedShards) {
 
   // One block per AI and one per pair, each pair with its verdict.
   for (const char* ai : {"1", "5", "7"}) {
-    EXPECT_NE(one.out.find(std::string("ai ") + ai + " " + AiName(std::stoi(ai)) +
+    EXPECT_NE(one.out.find(std::string("ai ") + ai + " " + BuiltinAis[std::stoi(ai)].name +
                            ": 5 games (seed 3, at most 30 moves)"),
               std::string::npos)
         << one.out;
@@ -153,7 +153,7 @@ TEST(CliCompare, MergeRefusesShardsThatDoNotMakeOneRun) {
       {path("b.csv"), "game 1 is missing"},
       {path("a.csv") + " " + path("d.csv"), "game 2 is played by AI 1 but not by AI 5"},
       {path("a.csv") + " " + path("renamed.csv"),
-       std::string("AI 5 is 'x' there but '") + AiName(5) + "' in"},
+       std::string("AI 5 is 'x' there but '") + BuiltinAis[5].name + "' in"},
       {path("a.csv") + " " + path("b.csv") + " " + path("c.csv"), "seed 4"},
       {path("bad.csv"), "line 2: column total_score: bad value 'zero'"},
       {path("inf.csv"), "line 2: column decision_ms_max: bad value 'inf'"},
@@ -252,7 +252,7 @@ TEST(CliCompare, RejectsBadAiListsAndShards) {
   }
   // Names are taken as well as numbers.
   const CliRun named =
-      folder.run(std::string("compare --ai ") + AiName(1) + ",test2 --games 1 --seed 1 --moves 5");
+      folder.run(std::string("compare --ai ") + BuiltinAis[1].name + ",test2 --games 1 --seed 1 --moves 5");
   EXPECT_EQ(named.exitCode, 0) << named.err;
   EXPECT_NE(named.out.find("(1) vs test2 (5)"), std::string::npos) << named.out;
 }

@@ -60,9 +60,11 @@ TEST(ReportData, TheTablesHoldEveryFigureOfTheTextSummary) {
   if (!cli::gnuplotAvailable(why)) GTEST_SKIP() << why;
   cli::RunResults results;
   results.info = {7, 10};
-  const auto ai = [](int number, std::vector<cli::GameRecord> games) {
+  AiRegistry registry;
+  cli::AiOptions ais(registry);
+  const auto ai = [&ais](int number, std::vector<cli::GameRecord> games) {
     cli::AiGames a;
-    a.ai = cli::aiChoiceOf(number);
+    a.ai = cli::aiChoiceOf(ais, number);
     a.games = std::move(games);
     return a;
   };

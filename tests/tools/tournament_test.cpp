@@ -15,8 +15,10 @@ namespace {
 TEST(Tournament, KeepsEachGamesDecisionFiguresButNotEveryDecisionTime) {
   // pm (7) decides quickly and survives every move: the most decision times a game can hold.
   constexpr int Ai = 7, Moves = 30;
+  AiRegistry registry;
+  cli::AiOptions ais(registry);
   cli::TournamentPlan plan;
-  plan.ais = {{std::to_string(Ai), AiName(Ai), Ai}};
+  plan.ais = {cli::aiChoiceOf(ais, Ai)};
   plan.info = {3, Moves};
   plan.games = {0, 1, 2, 3};
   plan.jobs = 2;
@@ -57,8 +59,10 @@ TEST(Tournament, DefaultWorkersFollowTheCoresTheProcessMayUse) {
 // The progress ends on the full count even when every game was over before the first look, so
 // a finished run never reads as stopped.
 TEST(Tournament, ProgressEndsOnTheFullCount) {
+  AiRegistry registry;
+  cli::AiOptions ais(registry);
   cli::TournamentPlan plan;
-  plan.ais = {cli::aiChoiceOf(1), cli::aiChoiceOf(5)};
+  plan.ais = {cli::aiChoiceOf(ais, 1), cli::aiChoiceOf(ais, 5)};
   plan.info = {1, 1};
   plan.games = {0, 1};
   plan.jobs = 2;

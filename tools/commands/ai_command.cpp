@@ -6,9 +6,9 @@
 
 namespace cli {
 
-int aiCommand(const Args& given) {
+int aiCommand(const Args& given, AiRegistry& ais) {
   Args args = given;
-  AiOptions ai;
+  AiOptions ai{ais};
   if (!takeAiOptions(args, ai)) return ExitUsage;
   // With one --ai-cmd the AI argument may be left out.
   const bool implied = args.size() == 1 && ai.commandAis.size() == 1;
@@ -20,14 +20,14 @@ int aiCommand(const Args& given) {
     return ExitUsage;
   }
   const auto choice =
-      implied ? std::optional<AiChoice>(aiChoiceOf(ai.commandAis.front())) : parseAiChoice(args[0]);
+      implied ? std::optional<AiChoice>(aiChoiceOf(ai, ai.commandAis.front())) : parseAiChoice(ai, args[0]);
   if (!choice) return ExitUsage;
   Position position;
   if (!loadPositionFile(std::string(args.back()), position)) return ExitUsage;
 
   GameState game;
   startGameFromPosition(game, position);
-  return askAi(game, choice->number).placed() ? ExitOk : ExitNoPlacement;
+  return askAi(game, ais, choice->number).placed() ? ExitOk : ExitNoPlacement;
 }
 
 }  // namespace cli

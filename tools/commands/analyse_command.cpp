@@ -36,9 +36,9 @@ struct AnalyseOptions {
   bool verbose = false;
 };
 
-bool parseOptions(const Args& given, AnalyseOptions& o) {
+bool parseOptions(const Args& given, AiRegistry& ais, AnalyseOptions& o) {
   Args args = given;
-  AiOptions external;
+  AiOptions external{ais};
   if (!takeAiOptions(args, external)) return false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view word = args[i];
@@ -51,7 +51,7 @@ bool parseOptions(const Args& given, AnalyseOptions& o) {
         std::fprintf(stderr, "option '--ai' needs a value\n%s", Usage);
         return false;
       }
-      const auto list = parseAiList(args[++i]);
+      const auto list = parseAiList(external, args[++i]);
       if (!list) return false;
       o.ais = *list;
     } else if (word.starts_with("--") || !o.positionPath.empty()) {
@@ -67,7 +67,7 @@ bool parseOptions(const Args& given, AnalyseOptions& o) {
   }
   // Each --ai-cmd program is asked too, after the listed AIs and once only.
   for (const int number : external.commandAis) {
-    const AiChoice choice = aiChoiceOf(number);
+    const AiChoice choice = aiChoiceOf(external, number);
     if (std::none_of(o.ais.begin(), o.ais.end(), [&](const AiChoice& ai) { return ai.id == choice.id; }))
       o.ais.push_back(choice);
   }
@@ -85,7 +85,7 @@ AiAnswer askAi(const AiChoice& ai, const Position& position) {
   GameState g;
   startGameFromPosition(g, position);
   ConsoleCapture capture;
-  const Move move = runAi(g, ai.number).move;
+  const Move move = runAi(g, *ai.player()).move;
   return {ai, move, capture.text()};
 }
 
@@ -191,9 +191,9 @@ std::string answerLine(const AiAnswer& a, const PlacementOutcomes& outcomes) {
 
 }  // namespace
 
-int analyseCommand(const Args& args) {
+int analyseCommand(const Args& args, AiRegistry& ais) {
   AnalyseOptions o;
-  if (!parseOptions(args, o)) return ExitUsage;
+  if (!parseOptions(args, ais, o)) return ExitUsage;
   Position position;
   if (!loadPositionFile(o.positionPath, position)) return ExitUsage;
 

@@ -92,7 +92,7 @@ class Signature {
 };
 
 // Every line AI `ai` and the run command print on every bench position, and its results.
-bool addRuns(int ai, bool verbose, Signature& signature, int& runs) {
+bool addRuns(AiRegistry& ais, int ai, bool verbose, Signature& signature, int& runs) {
   for (const char* text : BenchPositions) {
     Position position;
     if (std::string error; !parsePosition(text, position, error)) {
@@ -105,7 +105,7 @@ bool addRuns(int ai, bool verbose, Signature& signature, int& runs) {
     std::string printed;
     {
       ConsoleCapture capture;
-      result = runAi(game, ai).move;
+      result = runAi(game, ais, ai).move;
       printed = capture.text();
     }
     for (const std::string& line : splitLines(printed)) {
@@ -127,9 +127,9 @@ long long millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 }  // namespace
 
-int benchCommand(const Args& given) {
+int benchCommand(const Args& given, AiRegistry& ais) {
   Args args = given;
-  AiOptions options;
+  AiOptions options{ais};
   if (!takeAiOptions(args, options)) return ExitUsage;
   const bool verbose = args.size() == 1 && args[0] == "--verbose";
   if (!args.empty() && !verbose) {
@@ -142,19 +142,19 @@ int benchCommand(const Args& given) {
   int runs = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int ai = 0; ai < ShippedAiCount; ++ai) {
-    if (ai != RandomAi && !addRuns(ai, verbose, signature, runs)) return ExitFailure;
+    if (ai != RandomAi && !addRuns(ais, ai, verbose, signature, runs)) return ExitFailure;
   }
   consolePrintf("bench: signature %016" PRIx64 " (%d runs: %d AIs on %zu positions), total %lld ms\n",
                 signature.value(), runs, ShippedAiCount - 1, std::size(BenchPositions),
                 millisecondsSince(start));
 
   // Every AI added after them, built-in or external, gets a line of its own.
-  for (int ai = ShippedAiCount; ai < aiCount(); ++ai) {
+  for (int ai = ShippedAiCount; ai < ais.count(); ++ai) {
     Signature own;
     int ownRuns = 0;
     const auto ownStart = std::chrono::steady_clock::now();
-    if (!addRuns(ai, verbose, own, ownRuns)) return ExitFailure;
-    consolePrintf("bench: AI %d %s: signature %016" PRIx64 " (%d runs), total %lld ms\n", ai, AiName(ai),
+    if (!addRuns(ais, ai, verbose, own, ownRuns)) return ExitFailure;
+    consolePrintf("bench: AI %d %s: signature %016" PRIx64 " (%d runs), total %lld ms\n", ai, ais.name(ai),
                   own.value(), ownRuns, millisecondsSince(ownStart));
   }
   return ExitOk;

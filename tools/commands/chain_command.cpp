@@ -8,7 +8,7 @@
 
 namespace cli {
 
-int chainCommand(const Args& args) {
+int chainCommand(const Args& args, AiRegistry&) {
   if (args.size() != 1) {
     std::fputs("usage: tokokupuro-cli chain POSITION\n", stderr);
     return ExitUsage;

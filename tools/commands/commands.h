@@ -3,14 +3,16 @@
 // the process exit code.
 #include "play/cli_common.h"
 
+class AiRegistry;
+
 namespace cli {
-int aiCommand(const Args& args);
-int chainCommand(const Args& args);
-int analyseCommand(const Args& args);
-int replayCommand(const Args& args);
-int selfplayCommand(const Args& args);
-int compareCommand(const Args& args);
-int mergeCommand(const Args& args);
-int benchCommand(const Args& args);
-int tuneCommand(const Args& args);
+int aiCommand(const Args& args, AiRegistry& ais);
+int chainCommand(const Args& args, AiRegistry& ais);
+int analyseCommand(const Args& args, AiRegistry& ais);
+int replayCommand(const Args& args, AiRegistry& ais);
+int selfplayCommand(const Args& args, AiRegistry& ais);
+int compareCommand(const Args& args, AiRegistry& ais);
+int mergeCommand(const Args& args, AiRegistry& ais);
+int benchCommand(const Args& args, AiRegistry& ais);
+int tuneCommand(const Args& args, AiRegistry& ais);
 }  // namespace cli

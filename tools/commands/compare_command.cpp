@@ -78,9 +78,9 @@ std::string sprtText(const Sprt& sprt, SprtDecision decision, int cap) {
 }
 }  // namespace
 
-int compareCommand(const Args& args) {
+int compareCommand(const Args& args, AiRegistry& ais) {
   RunOptions options;
-  if (!parseRunOptions(args, RunCommand::Compare, Usage, options)) return ExitUsage;
+  if (!parseRunOptions(args, ais, RunCommand::Compare, Usage, options)) return ExitUsage;
   const WriteMode mode = outputMode(options.overwrite);
 
   TournamentPlan plan;

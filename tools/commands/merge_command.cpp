@@ -151,7 +151,7 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
 }
 }  // namespace
 
-int mergeCommand(const Args& args) {
+int mergeCommand(const Args& args, AiRegistry&) {
   MergeOptions options;
   if (!parseMergeOptions(args, options)) return ExitUsage;
 

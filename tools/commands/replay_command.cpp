@@ -7,7 +7,7 @@
 
 namespace cli {
 
-int replayCommand(const Args& args) {
+int replayCommand(const Args& args, AiRegistry&) {
   if (args.size() != 1) {
     std::fputs("usage: tokokupuro-cli replay FILE\n", stderr);
     return ExitUsage;

@@ -62,9 +62,9 @@ void printSummary(const RunOptions& o, const AiGames& run, const DecisionTimes& 
 }
 }  // namespace
 
-int selfplayCommand(const Args& args) {
+int selfplayCommand(const Args& args, AiRegistry& ais) {
   RunOptions options;
-  if (!parseRunOptions(args, RunCommand::Selfplay, Usage, options)) return ExitUsage;
+  if (!parseRunOptions(args, ais, RunCommand::Selfplay, Usage, options)) return ExitUsage;
   const AiChoice& ai = options.ais.front();
   const WriteMode mode = outputMode(options.overwrite);
 
@@ -91,7 +91,7 @@ int selfplayCommand(const Args& args) {
   std::vector<GameRecord> records;
   DecisionTimes decisions;  // of every game, apart from the records
   bool replaysSaved = true;
-  const auto player = std::make_shared<AiPlayer>(ai.number);
+  const auto player = ai.player();
   const auto game = std::make_unique<GameState>();
   {
     Progress progress(options.games);

@@ -66,9 +66,9 @@ std::optional<TuneParam> parseParam(std::string_view text) {
   return TuneParam{std::string(text.substr(0, first)), *min, *max};
 }
 
-bool parseOptions(const Args& given, TuneOptions& o) {
+bool parseOptions(const Args& given, AiRegistry& ais, TuneOptions& o) {
   Args args = given;
-  AiOptions external;
+  AiOptions external{ais};
   if (!takeAiOptions(args, external)) return false;
   bool haveIterations = false, havePairs = false, haveSeed = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -93,7 +93,7 @@ bool parseOptions(const Args& given, TuneOptions& o) {
       return n.has_value();
     };
     if (name == "--ai") {
-      o.ai = parseAiChoice(value);
+      o.ai = parseAiChoice(external, value);
       if (!o.ai) return false;
     } else if (name == "--param") {
       const auto param = parseParam(value);
@@ -133,12 +133,12 @@ bool parseOptions(const Args& given, TuneOptions& o) {
       return false;
     }
   }
-  if (!o.ai && external.commandAis.size() == 1) o.ai = aiChoiceOf(external.commandAis.front());
+  if (!o.ai && external.commandAis.size() == 1) o.ai = aiChoiceOf(external, external.commandAis.front());
   if (!o.ai || o.plan.params.empty() || !haveIterations || !havePairs || !haveSeed) {
     std::fprintf(stderr, "--ai, --param, --iterations, --pairs and --seed are required\n%s%s", Usage, AiOptionsUsage);
     return false;
   }
-  if (!externalAiSpec(o.ai->number)) {
+  if (!o.ai->isExternal()) {
     std::fprintf(stderr, "%s is a built-in AI: only an external AI declares options to tune\n",
                  printableText(o.ai->name).c_str());
     return false;
@@ -148,8 +148,8 @@ bool parseOptions(const Args& given, TuneOptions& o) {
 
 // The tuned AI at `values` of its options, as an entry of the registry of its own (named after
 // the probe, `side`, which no file shows).
-AiChoice settingOf(const TuneOptions& o, const char* side, const std::vector<double>& values) {
-  ExternalAiSpec entry = *externalAiSpec(o.ai->number);
+AiChoice settingOf(AiRegistry& ais, const TuneOptions& o, const char* side, const std::vector<double>& values) {
+  ExternalAiSpec entry = *ais.external(o.ai->number);
   entry.name += std::string(" ") + side;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const TuneParam& p = o.plan.params[i];
@@ -160,15 +160,15 @@ AiChoice settingOf(const TuneOptions& o, const char* side, const std::vector<dou
     else
       entry.settings.push_back({p.option, values[i]});
   }
-  const int number = addExternalAi(entry);
-  return {std::to_string(number), entry.name, number};
+  const int number = ais.addExternal(entry);
+  return {std::to_string(number), entry.name, number, &ais};
 }
 
 // The paired games of one iteration: the AI set to `plus` against it set to `minus`.
-std::optional<PairedTotals> playProbes(const TuneOptions& o, std::uint32_t gamesSeed, const std::vector<double>& plus,
+std::optional<PairedTotals> playProbes(AiRegistry& ais, const TuneOptions& o, std::uint32_t gamesSeed, const std::vector<double>& plus,
                                        const std::vector<double>& minus) {
   TournamentPlan plan;
-  plan.ais = {settingOf(o, "+", plus), settingOf(o, "-", minus)};
+  plan.ais = {settingOf(ais, o, "+", plus), settingOf(ais, o, "-", minus)};
   plan.info = {gamesSeed, o.moves};
   for (int g = 0; g < o.plan.pairs; ++g) plan.games.push_back(g);
   plan.jobs = o.jobs;
@@ -189,7 +189,7 @@ std::optional<PairedTotals> playProbes(const TuneOptions& o, std::uint32_t games
 // it declares), kept within the range searched. The program is asked once for its options, and
 // an option it does not declare is refused before any game.
 bool startingValues(const TuneOptions& o, std::vector<double>& values) {
-  const ExternalAiSpec& entry = *externalAiSpec(o.ai->number);
+  const ExternalAiSpec& entry = *o.ai->registry->external(o.ai->number);
   const ExternalGreeting greeting = readExternalGreeting(entry);
   if (!greeting.ok) {
     std::fprintf(stderr, "tune: %s %s\n", printableText(entry.name).c_str(), printableText(greeting.fault).c_str());
@@ -223,9 +223,9 @@ std::string tunedLine(const TunePlan& plan, const std::vector<double>& values) {
 }
 }  // namespace
 
-int tuneCommand(const Args& args) {
+int tuneCommand(const Args& args, AiRegistry& ais) {
   TuneOptions o;
-  if (!parseOptions(args, o)) return ExitUsage;
+  if (!parseOptions(args, ais, o)) return ExitUsage;
 
   // Every output is checked before the first game.
   const WriteMode newFile = o.overwrite ? WriteMode::Replace : WriteMode::CreateNew;
@@ -267,7 +267,7 @@ int tuneCommand(const Args& args) {
   const bool finished = runTune(
       o.plan, static_cast<int>(done.size()), values,
       [&](std::uint32_t seed, const std::vector<double>& plus, const std::vector<double>& minus) {
-        return playProbes(o, seed, plus, minus);
+        return playProbes(ais, o, seed, plus, minus);
       },
       [&](const TuneIteration& it) {
         done.push_back(it);

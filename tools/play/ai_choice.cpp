@@ -20,12 +20,6 @@ bool isWholeNumber(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The external AIs whose settings were checked against their program's greeting already.
-std::unordered_set<int>& settingsChecked() {
-  static std::unordered_set<int> numbers;
-  return numbers;
-}
-
 // Tells on standard error, after `who`, the option declarations the greeting had ignored, and
 // drops (telling each) the settings of options the program does not declare.
 void checkSettings(const std::string& who, const ExternalGreeting& greeting,
@@ -45,9 +39,9 @@ void checkSettings(const std::string& who, const ExternalGreeting& greeting,
 // An AI of the file with settings is started once before the games, as an --ai-cmd is, so that
 // a setting its program does not take is told while the console is not yet quiet. A program
 // that cannot greet is left to the games, which tell each fault.
-void checkFileSettings(int number) {
-  const ExternalAiSpec* entry = externalAiSpec(number);
-  if (!entry || entry->settings.empty() || !settingsChecked().insert(number).second) return;
+void checkFileSettings(AiOptions& ais, int number) {
+  const ExternalAiSpec* entry = ais.registry.external(number);
+  if (!entry || entry->settings.empty() || !ais.settingsChecked.insert(number).second) return;
   const ExternalGreeting greeting = readExternalGreeting(*entry);
   if (!greeting.ok) return;
   std::vector<OptionSetting> settings = entry->settings;
@@ -57,7 +51,7 @@ void checkFileSettings(int number) {
 // Starts the program of `entry` once to read the name it gives in its greeting, and names the
 // AI so: as printable text, then its settings ("greedy.py risk=0.8"), with " 2", " 3", ...
 // after it when another AI has the name already. The reason it cannot be named otherwise.
-std::string nameAfterGreeting(std::string_view command, ExternalAiSpec& entry) {
+std::string nameAfterGreeting(const AiRegistry& registry, std::string_view command, ExternalAiSpec& entry) {
   const ExternalGreeting greeting = readExternalGreeting(entry);
   if (!greeting.ok) {
     std::string why = greeting.started ? "the program " + printableText(greeting.fault) +
@@ -75,7 +69,7 @@ std::string nameAfterGreeting(std::string_view command, ExternalAiSpec& entry) {
   checkSettings("--ai-cmd '" + cutPrintable(command, 80) + "'", greeting, entry.settings);
   const std::string named = entry.settings.empty() ? name : name + " " + settingsText(entry.settings);
   entry.name = named;
-  for (int n = 2; findAiByName(entry.name) >= 0; ++n) entry.name = named + " " + std::to_string(n);
+  for (int n = 2; registry.findByName(entry.name) >= 0; ++n) entry.name = named + " " + std::to_string(n);
   return "";
 }
 }  // namespace
@@ -120,9 +114,9 @@ bool takeAiOptions(Args& args, AiOptions& out) {
     return false;
   }
   std::vector<std::string> problems;
-  loadExternalAiFile(file, problems);
+  out.registry.loadExternalFile(file, problems);
   for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-  if (timeout > 0) overrideExternalTimeout(timeout);
+  if (timeout > 0) out.registry.overrideExternalTimeout(timeout);
 
   for (const std::string_view command : commands) {
     ExternalAiSpec entry;
@@ -133,7 +127,7 @@ bool takeAiOptions(Args& args, AiOptions& out) {
       parseCommandWithSettings(command, entry.command, entry.settings, why);
     if (why.empty()) {
       if (timeout > 0) entry.timeoutMs = timeout;
-      why = nameAfterGreeting(command, entry);
+      why = nameAfterGreeting(out.registry, command, entry);
     }
     if (!why.empty()) {
       std::fprintf(stderr, "--ai-cmd '%s': %s\n", cutPrintable(command, 80).c_str(), why.c_str());
@@ -142,35 +136,35 @@ bool takeAiOptions(Args& args, AiOptions& out) {
     // The name stands in the CSV and the report; the command, which may hold a path of the
     // author's machine, is told here once.
     std::fprintf(stderr, "--ai-cmd '%s' is named '%s'\n", cutPrintable(command, 80).c_str(), entry.name.c_str());
-    out.commandAis.push_back(addExternalAi(std::move(entry)));
-    settingsChecked().insert(out.commandAis.back());
+    out.commandAis.push_back(out.registry.addExternal(std::move(entry)));
+    out.settingsChecked.insert(out.commandAis.back());
   }
   return true;
 }
 
-AiChoice aiChoiceOf(int number) {
-  checkFileSettings(number);
-  return {std::to_string(number), AiName(number), number};
+AiChoice aiChoiceOf(AiOptions& ais, int number) {
+  checkFileSettings(ais, number);
+  return {std::to_string(number), ais.registry.name(number), number, &ais.registry};
 }
 
-std::optional<AiChoice> parseAiChoice(std::string_view text) {
-  const int count = aiCount();
-  if (const auto n = parseInteger(text, 0, count - 1)) return aiChoiceOf(static_cast<int>(*n));
-  if (const int byName = findAiByName(text); byName >= 0) return aiChoiceOf(byName);
+std::optional<AiChoice> parseAiChoice(AiOptions& ais, std::string_view text) {
+  const int count = ais.registry.count();
+  if (const auto n = parseInteger(text, 0, count - 1)) return aiChoiceOf(ais, static_cast<int>(*n));
+  if (const int byName = ais.registry.findByName(text); byName >= 0) return aiChoiceOf(ais, byName);
   std::fprintf(stderr, "expected an AI number 0..%d or an AI name, found '%s'; the AIs are:\n", count - 1,
                cutPrintable(text, 80).c_str());
-  for (int i = 0; i < count; ++i) std::fprintf(stderr, "  %d  %s\n", i, printableText(AiName(i)).c_str());
+  for (int i = 0; i < count; ++i) std::fprintf(stderr, "  %d  %s\n", i, printableText(ais.registry.name(i)).c_str());
   return std::nullopt;
 }
 
-std::optional<std::vector<AiChoice>> parseAiList(std::string_view text) {
+std::optional<std::vector<AiChoice>> parseAiList(AiOptions& ais, std::string_view text) {
   std::vector<AiChoice> choices;
   std::unordered_set<std::string> listed;
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
     const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
-    const auto choice = parseAiChoice(item);
+    const auto choice = parseAiChoice(ais, item);
     if (!choice) return std::nullopt;
     if (!listed.insert(choice->id).second) {
       std::fprintf(stderr, "--ai: AI %s (%s) is listed twice\n", choice->id.c_str(),

@@ -55,10 +55,10 @@ bool checkSprt(RunOptions& o, const SprtSettings& s) {
 }
 }  // namespace
 
-bool parseRunOptions(const Args& given, RunCommand command, const char* usage, RunOptions& o) {
+bool parseRunOptions(const Args& given, AiRegistry& ais, RunCommand command, const char* usage, RunOptions& o) {
   const bool compare = command == RunCommand::Compare;
   Args args = given;
-  AiOptions external;
+  AiOptions external{ais};
   if (!takeAiOptions(args, external)) return false;
   bool haveAi = false, haveGames = false, haveSeed = false;
   SprtSettings sprtGiven;
@@ -102,11 +102,11 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
     };
     if (name == "--ai") {
       if (compare) {
-        const auto list = parseAiList(value);
+        const auto list = parseAiList(external, value);
         if (!list) return false;
         o.ais = *list;
       } else {
-        const auto choice = parseAiChoice(value);
+        const auto choice = parseAiChoice(external, value);
         if (!choice) return false;
         o.ais = {*choice};
       }
@@ -158,7 +158,7 @@ bool parseRunOptions(const Args& given, RunCommand command, const char* usage, R
   // names it), as the AI of selfplay.
   for (const int number : external.commandAis) {
     if (!compare && haveAi) break;
-    const AiChoice choice = aiChoiceOf(number);
+    const AiChoice choice = aiChoiceOf(external, number);
     if (std::any_of(o.ais.begin(), o.ais.end(), [&](const AiChoice& ai) { return ai.id == choice.id; }))
       continue;
     o.ais.push_back(choice);

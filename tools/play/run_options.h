@@ -41,7 +41,7 @@ enum class RunCommand { Selfplay, Compare };
 
 // Parses and checks the options of `command`; on failure prints why and the usage on
 // standard error and returns false.
-bool parseRunOptions(const Args& args, RunCommand command, const char* usage, RunOptions& o);
+bool parseRunOptions(const Args& args, AiRegistry& ais, RunCommand command, const char* usage, RunOptions& o);
 
 // The game indices of a run: 0..games-1, those of the shard only.
 std::vector<int> gamesToPlay(const RunOptions& o);

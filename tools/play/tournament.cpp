@@ -41,7 +41,7 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
     std::vector<std::shared_ptr<AiPlayer>> players;
     std::vector<MoveChooser> choosers;
     for (const AiChoice& ai : plan.ais) {
-      players.push_back(std::make_shared<AiPlayer>(ai.number));
+      players.push_back(ai.player());
       choosers.push_back(chooserOf(players.back()));
     }
     const auto game = std::make_unique<GameState>();
@@ -84,7 +84,7 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
 // changes nothing but the time the run takes. Returns the workers to run.
 int allowOpenFiles(const TournamentPlan& plan, int workers) {
   const auto external = std::count_if(plan.ais.begin(), plan.ais.end(), [](const AiChoice& ai) {
-    return externalAiSpec(ai.number) != nullptr;
+    return ai.isExternal();
   });
   // Three more pipes while an AI starts, and one replay being written.
   const rlim_t perWorker =
@@ -168,7 +168,7 @@ bool playTournament(const TournamentPlan& plan, RunResults& results, const Tourn
       faults += r.faults;
     }
     ai.wrongAnswers = wrongAnswers;
-    if (externalAiSpec(ai.ai.number)) ai.externalFaults = faults;
+    if (ai.ai.isExternal()) ai.externalFaults = faults;
   }
   return !shared.failed;
 }

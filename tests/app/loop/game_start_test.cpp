@@ -69,7 +69,6 @@ GameState playedGame() {
   g.editColor = Yellow;
   g.helpVisible = true;
   g.nextCount = 6;
-  g.aiNameList.clear();
   return g;
 }
 
@@ -88,7 +87,6 @@ TEST(GameStart, InitialiseResetsTheGameAndKeepsTheUserChoices) {
   EXPECT_EQ(g.chainCount, 0);
   EXPECT_EQ(g.chainScore, 0);
   EXPECT_EQ(g.totalScore, 0);
-  EXPECT_EQ(g.aiNameList, aiNameList());
   for (int m = 0; m <= 3; ++m) {
     EXPECT_EQ(g.history[m].x, 0) << m;
     EXPECT_EQ(g.history[m].rotation, 0) << m;
@@ -132,7 +130,6 @@ TEST(GameStart, RetryRestartsTheSameSequenceAndLeavesTheMovesForRedo) {
   EXPECT_EQ(g.editColor, Yellow);
   EXPECT_TRUE(g.helpVisible);
   EXPECT_EQ(g.nextCount, 6);
-  EXPECT_TRUE(g.aiNameList.empty());
   for (int m = 1; m <= 3; ++m) {
     EXPECT_EQ(g.history[m].x, m);
     EXPECT_EQ(g.history[m].rotation, Right);
