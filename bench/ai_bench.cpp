@@ -64,7 +64,7 @@ Times timeEveryPosition(AiFunction ai) {
   for (const reference::Position& p : positions()) {
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = processCpuMs();
-    benchmark::DoNotOptimize(ai(p.board, p.next));
+    benchmark::DoNotOptimize(ai(p.board, p.next, 1));
     times.cpuMs.push_back(processCpuMs() - cpuStart);
     times.wallMs.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());

@@ -99,7 +99,7 @@ void BM_BuiltinMaxFire(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const Position& p = positions()[i++ % positions().size()];
-    benchmark::DoNotOptimize(BuiltinAis[1].function(p.board, p.sequence));
+    benchmark::DoNotOptimize(BuiltinAis[1].function(p.board, p.sequence, 1));
   }
 }
 BENCHMARK(BM_BuiltinMaxFire)->Unit(benchmark::kMicrosecond);

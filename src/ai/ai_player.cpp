@@ -11,6 +11,6 @@ Decision AiPlayer::decide(Board board, NextSequence next) {
     const Move answer = external_->decide(board, next);
     return {answer, external_->lastFault()};
   }
-  if (number_ >= 0 && number_ < BuiltinAiCount) return BuiltinAis[number_].function(board, next);
+  if (number_ >= 0 && number_ < BuiltinAiCount) return BuiltinAis[number_].function(board, next, ++runs_);
   return NoMove;
 }

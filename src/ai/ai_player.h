@@ -26,5 +26,6 @@ class AiPlayer {
  private:
   int number_;
   std::string name_;
+  int runs_ = 0;  // a built-in AI's runs by this player
   std::unique_ptr<ExternalAi> external_;
 };

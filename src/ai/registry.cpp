@@ -38,7 +38,7 @@ int AiRegistry::findByName(std::string_view wanted) const {
 }
 
 Decision AiRegistry::decide(int number, Board board, NextSequence next) {
-  if (isBuiltin(number)) return BuiltinAis[number].function(board, next);
+  if (isBuiltin(number)) return BuiltinAis[number].function(board, next, ++builtinRuns_[number]);
   const ExternalAiSpec* entry = external(number);
   if (!entry) return NoMove;
   std::unique_ptr<ExternalAi>& process = processes_[number - BuiltinAiCount];

@@ -3,6 +3,7 @@
 // order; the external AIs (programs that speak the line protocol of external_protocol.h,
 // listed in ./data/ais.txt or added by a tool) follow in the order they were listed. The
 // selector, the C key and tokokupuro-cli all use these numbers.
+#include <array>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -15,10 +16,6 @@
 #include "ai/external/external_ai_spec.h"
 
 class ExternalAi;
-
-// Every built-in AI: its own copies of the board and of the sequence rotated so that pair 0
-// is the current pair; returns a placement, or (-1, -1) for none.
-using AiFunction = Move (*)(Board board, NextSequence next);
 
 struct BuiltinAi {
   const char* name;
@@ -81,6 +78,7 @@ class AiRegistry {
 
  private:
   int timeoutOverride_ = 0;
+  std::array<int, BuiltinAiCount> builtinRuns_{};  // each built-in AI's runs through decide()
   // A deque, so that the names handed out by name() stay where they are when AIs are added.
   std::deque<ExternalAiSpec> entries_;
   // The process of each external AI for decide(), started on its first decision.

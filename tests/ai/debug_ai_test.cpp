@@ -11,7 +11,7 @@
 namespace {
 std::string runDebug(const Board& board) {
   ConsoleCapture capture;
-  EXPECT_EQ(AiDebug(board, uniformSequence(Red, Blue)), NoMove);
+  EXPECT_EQ(AiDebug(board, uniformSequence(Red, Blue), 1), NoMove);
   return capture.text();
 }
 

@@ -12,9 +12,9 @@ struct AiRun {
   std::string text;
 };
 
-AiRun run(Move (*ai)(Board, NextSequence), const Board& board, const NextSequence& next) {
+AiRun run(AiFunction ai, const Board& board, const NextSequence& next) {
   ConsoleCapture capture;
-  const Move result = ai(board, next);
+  const Move result = ai(board, next, 1);
   return {result, capture.text()};
 }
 

@@ -40,10 +40,10 @@ TEST(OpeningAi, DecisionTableRows) {
     NextSequence next = uniformSequence(Green, Yellow);
     setPair(next, 0, c.a1, c.c1);
     setPair(next, 1, c.a2, c.c2);
-    EXPECT_EQ(AiOpening(emptyBoard(), next), c.expected) << c.what;
+    EXPECT_EQ(AiOpening(emptyBoard(), next, 1), c.expected) << c.what;
     setPair(next, 2, c.a1, c.a1);
     setPair(next, 3, c.c1, c.c1);
-    EXPECT_EQ(AiOpening(emptyBoard(), next), c.expected) << c.what;
+    EXPECT_EQ(AiOpening(emptyBoard(), next, 1), c.expected) << c.what;
   }
 }
 
@@ -53,7 +53,7 @@ TEST(OpeningAi, AnyBlobInRowsOneToTwelveGivesColumnOneUp) {
     Board board = emptyBoard();
     board.at(x, y) = code;
     EXPECT_FALSE(IsOpeningBoard(board));
-    EXPECT_EQ(AiOpening(board, next), (Move{1, Up})) << x << "," << y;
+    EXPECT_EQ(AiOpening(board, next, 1), (Move{1, Up})) << x << "," << y;
   }
 }
 
@@ -62,5 +62,5 @@ TEST(OpeningAi, BlobsOnlyInRowsThirteenAndFourteenStillOpen) {
   board.at(3, 13) = Red;
   board.at(5, 14) = Blue;
   EXPECT_TRUE(IsOpeningBoard(board));
-  EXPECT_EQ(AiOpening(board, uniformSequence(Red, Red)), (Move{2, Right}));
+  EXPECT_EQ(AiOpening(board, uniformSequence(Red, Red), 1), (Move{2, Right}));
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/ai_player.h"
 #include "ai/builtin/ais.h"
+#include "ai/registry.h"
 #include "board/chain.h"
 #include "search_test_support.h"
 
@@ -199,7 +201,7 @@ TEST(SearchNode, CarriesTheFirstPlacementOfThePathDown) {
 TEST(AiSearch, PrintsTheGridThePairsAndTheFiveBestAndReturnsTheLastReachedBest) {
   const Board board = garbageColumns({10, 10, 10, 10, 10, 8});
   ConsoleCapture console;
-  const Move move = AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}));
+  const Move move = AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}), 1);
   const std::vector<std::string> lines = linesOf(console.text());
 
   EXPECT_EQ(move, (Move{6, Down}));
@@ -217,7 +219,7 @@ TEST(AiSearch, PrintsEveryCandidateWhenFewerThanFive) {
   // Only (6, Up) and (6, Down) survive, both worth 8; below them everything is lost.
   const Board board = garbageColumns({12, 10, 10, 10, 10, 10});
   ConsoleCapture console;
-  const Move move = AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}));
+  const Move move = AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}), 1);
   const std::vector<std::string> lines = linesOf(console.text());
 
   EXPECT_EQ(move, (Move{6, Down}));
@@ -233,19 +235,24 @@ TEST(AiSearch, PrintsEveryCandidateWhenFewerThanFive) {
 TEST(AiSearch, ReturnsZeroZeroWithoutRankingWhenEveryPlacementIsLost) {
   const Board board = garbageColumns({12, 10, 10, 10, 10, 12});
   ConsoleCapture console;
-  EXPECT_EQ(AiSearch(board, sequenceOf({{Red, Blue}})), (Move{0, 0}));
+  EXPECT_EQ(AiSearch(board, sequenceOf({{Red, Blue}}), 1), (Move{0, 0}));
   EXPECT_EQ(linesOf(console.text()).size(), 1u + 13 + 3);
 }
 
-TEST(AiSearch, CountsItsRunsOnThePrintLine) {
+TEST(AiSearch, NumbersItsRunsPerPlayerOnThePrintLine) {
   Board b;
   initBoard(b);
+  const NextSequence next = sequenceOf({{Red, Red}, {Blue, Blue}, {Yellow, Yellow}});
+  AiRegistry registry;
   ConsoleCapture console;
-  const Move first = AiSearch(b, sequenceOf({{Red, Red}, {Blue, Blue}, {Yellow, Yellow}}));
-  AiSearch(b, sequenceOf({{Red, Red}, {Blue, Blue}, {Yellow, Yellow}}));
+  const Move first = registry.decide(0, b, next).move;
+  registry.decide(0, b, next);
+  AiPlayer(registry, 0).decide(b, next);  // a player of its own counts from 1 again
   const std::vector<std::string> lines = linesOf(console.text());
-  ASSERT_EQ(lines.size(), 2u * (1 + 13 + 3 + 5));
-  EXPECT_EQ(printCounterOf(lines[22]), printCounterOf(lines[0]) + 1);
+  ASSERT_EQ(lines.size(), 3u * (1 + 13 + 3 + 5));
+  EXPECT_EQ(printCounterOf(lines[0]), 1);
+  EXPECT_EQ(printCounterOf(lines[22]), 2);
+  EXPECT_EQ(printCounterOf(lines[44]), 1);
   EXPECT_EQ(lines[14], "[1,1]");
   EXPECT_EQ(lines[16], "[3,3]");
   // The ranking is ascending and ends with the returned move.

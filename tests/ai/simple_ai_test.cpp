@@ -69,7 +69,7 @@ Board crossFilledBoard(CellCode rightmost) {
 
 TEST(AiSimple, JudgesOnlyBoardsWhoseCrossCellIsEmptyAfterTheChain) {
   ConsoleCapture console;
-  const Move move = AiSimple(crossFilledBoard(Red), sequenceOf({{Red, Blue}, {Yellow, Green}}));
+  const Move move = AiSimple(crossFilledBoard(Red), sequenceOf({{Red, Blue}, {Yellow, Green}}), 1);
   const Move firing[] = {{2, Right}, {2, Up}, {6, Up}, {2, Left}, {6, Left}};
   EXPECT_NE(std::find(std::begin(firing), std::end(firing), move), std::end(firing))
       << move.x << "," << move.r;
@@ -83,6 +83,6 @@ TEST(AiSimple, JudgesOnlyBoardsWhoseCrossCellIsEmptyAfterTheChain) {
 
 TEST(AiSimple, ReportsNoFireWhenEveryPlacementKeepsTheCrossCellFilled) {
   ConsoleCapture console;
-  EXPECT_EQ(AiSimple(crossFilledBoard(Blue), sequenceOf({{Red, Blue}, {Yellow, Green}})), NoMove);
+  EXPECT_EQ(AiSimple(crossFilledBoard(Blue), sequenceOf({{Red, Blue}, {Yellow, Green}}), 1), NoMove);
   EXPECT_EQ(console.text(), "発火不可\n");
 }

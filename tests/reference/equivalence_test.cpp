@@ -37,11 +37,9 @@ struct PrintedDecision {
   Move move;
 };
 
-PrintedDecision decide(AiFunction ai, const reference::Position& p) {
+PrintedDecision decide(AiFunction ai, const reference::Position& p, int runNumber) {
   Move move;
-  std::string text = captureConsole([&] { move = ai(p.board, p.next); });
-  // The search AI's "print : N" counts its own runs; the two versions keep separate counters.
-  if (text.rfind("print : ", 0) == 0) text.replace(0, text.find('\n'), "print : #");
+  const std::string text = captureConsole([&] { move = ai(p.board, p.next, runNumber); });
   return {text, move};
 }
 
@@ -80,10 +78,12 @@ const NamedAi SearchingAis[] = {
 }  // namespace
 
 TEST(Equivalence, EveryAiPrintsAndAnswersLikeItsReference) {
+  int runNumber = 0;
   for (const reference::Position& p : positions(DecisionGames, DecisionOddPositions, DecisionStressPerKind)) {
+    ++runNumber;
     for (const NamedAi& ai : SearchingAis) {
-      const PrintedDecision shipped = decide(ai.shipped, p);
-      const PrintedDecision expected = decide(ai.reference, p);
+      const PrintedDecision shipped = decide(ai.shipped, p, runNumber);
+      const PrintedDecision expected = decide(ai.reference, p, runNumber);
       ASSERT_EQ(shipped.text, expected.text) << ai.name << " on " << describe(p);
       ASSERT_EQ(shipped.move, expected.move) << ai.name << " on " << describe(p);
     }

@@ -11,11 +11,11 @@
 #include "game/sequence.h"
 
 namespace reference {
-Move AiSearch(Board board, NextSequence next);        // 0
-Move AiMaxFire(Board board, NextSequence next);       // 1
-Move AiMaxFireAhead(Board board, NextSequence next);  // 2
-Move AiSimple(Board board, NextSequence next);        // 4
-Move AiDebug(Board board, NextSequence next);         // 6
+Move AiSearch(Board board, NextSequence next, int runNumber);        // 0
+Move AiMaxFire(Board board, NextSequence next, int runNumber);       // 1
+Move AiMaxFireAhead(Board board, NextSequence next, int runNumber);  // 2
+Move AiSimple(Board board, NextSequence next, int runNumber);        // 4
+Move AiDebug(Board board, NextSequence next, int runNumber);         // 6
 
 // The searches behind them, to any depth: the search AI's candidate list in the order found,
 // the records of the simple AI's and the fire-ahead AI's searches, and the two evaluations.

@@ -9,7 +9,7 @@
 #include "reference_ais.h"
 
 namespace reference {
-Move AiDebug(Board board, NextSequence /*next*/) {
+Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/) {
   std::array<int, 7> s{};
   for (int x = 1; x <= 6; ++x) {
     while (s[x] < 14 && board.at(x, s[x] + 1) != Empty) ++s[x];

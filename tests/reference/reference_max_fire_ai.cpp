@@ -38,7 +38,7 @@ FireSearchRecord fireSearch(const Board& board, const NextSequence& next, int ma
   return record;
 }
 
-Move AiMaxFire(Board board, NextSequence next) {
+Move AiMaxFire(Board board, NextSequence next, int /*runNumber*/) {
   Move result = NoMove;
   int best = -1;
   for (const Move& entry : PlacementTable) {
@@ -59,7 +59,7 @@ Move AiMaxFire(Board board, NextSequence next) {
   return result;
 }
 
-Move AiMaxFireAhead(Board board, NextSequence next) {
+Move AiMaxFireAhead(Board board, NextSequence next, int /*runNumber*/) {
   FireRecord record;
   searchFires(board, next, 0, 2, record);
   if (record.bestScore == -1) {

@@ -171,10 +171,8 @@ void node(const Grid& g, const std::array<Pair, 3>& pairs, int d, int maxDepth, 
   }
 }
 
-void print(const Grid& g) {
-  static int counter = 0;
-  ++counter;
-  consolePrintf("print : %d\n", counter);
+void print(const Grid& g, int runNumber) {
+  consolePrintf("print : %d\n", runNumber);
   for (int y = 13; y >= 1; --y) {
     consolePrintf("%d%d%d%d%d%d\n", g.at(1, y), g.at(2, y), g.at(3, y), g.at(4, y), g.at(5, y), g.at(6, y));
   }
@@ -216,11 +214,11 @@ int searchSimulate(const Board& board) {
   return simulate(g);
 }
 
-Move AiSearch(Board board, NextSequence next) {
+Move AiSearch(Board board, NextSequence next, int runNumber) {
   Move result{0, 0};
   const Grid g = gridOf(board);
   const std::array<Pair, 3> pairs = pairsOf(next);
-  print(g);
+  print(g, runNumber);
   for (const Pair& p : pairs) consolePrintf("[%d,%d]\n", p.axis, p.child);
   std::vector<Candidate> candidates;
   node(g, pairs, 0, 2, NoMove, candidates);

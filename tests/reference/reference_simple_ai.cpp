@@ -91,7 +91,7 @@ int evaluateSimple(const Board& board) {
   return evaluate(copy);
 }
 
-Move AiSimple(Board board, NextSequence next) {
+Move AiSimple(Board board, NextSequence next, int /*runNumber*/) {
   Record record;
   search(board, next, 0, 2, record);
   if (record.bestValue == -1) {

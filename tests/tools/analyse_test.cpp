@@ -52,7 +52,7 @@ std::vector<std::string> shippedPositions() {
 // Positions met in two seeded games of シンプル, every seventh move, as position files.
 std::vector<std::string> realGamePositions(const TempFolder& folder) {
   std::vector<std::string> files;
-  const cli::MoveChooser simple = [](Board b, NextSequence n) { return BuiltinAis[4].function(b, n); };
+  const cli::MoveChooser simple = [](Board b, NextSequence n) { return BuiltinAis[4].function(b, n, 1); };
   cli::ConsoleSilence quiet;
   for (int game = 0; game < 2; ++game) {
     GameState g;

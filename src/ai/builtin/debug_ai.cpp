@@ -34,7 +34,7 @@ int figureOfMerit(Board copy) {
 
 // A probe, not a player: drops a single blob of each colour on each column and reports the
 // boards on which it fires. It never proposes a move.
-Move AiDebug(Board board, NextSequence /*next*/) {
+Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/) {
   const Move best = NoMove;
   std::array<int, 7> height{};
   for (int x = 1; x <= 6; ++x) height[x] = stackHeight(board, x);

@@ -86,7 +86,7 @@ void SearchFires(const Board& board, const NextSequence& next, int depth, int ma
   if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
 }
 
-Move AiMaxFireAhead(Board board, NextSequence next) {
+Move AiMaxFireAhead(Board board, NextSequence next, int /*runNumber*/) {
   FireSearchRecord record;
   SearchFires(board, next, 0, 2, record);
   printSearchOutcome(record.bestScore, record.bestBoard);

@@ -6,7 +6,7 @@
 
 // Tries every placement of the current pair and keeps the one whose chain scores most;
 // every improvement is printed with its board, so the last one printed is the result.
-Move AiMaxFire(Board board, NextSequence next) {
+Move AiMaxFire(Board board, NextSequence next, int /*runNumber*/) {
   Move result = NoMove;
   int bestScore = -1;
   for (const Move& entry : PlacementTable) {

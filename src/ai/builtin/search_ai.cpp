@@ -139,11 +139,11 @@ void SearchNode(const SearchGrid& grid, const SearchPairs& pairs, int depth, int
   searchWell(searchWellFromGrid(grid), depth, firstMove, false, nullptr, context, append);
 }
 
-Move AiSearch(Board board, NextSequence next) {
+Move AiSearch(Board board, NextSequence next, int runNumber) {
   Move result{0, 0};
   const SearchGrid grid = searchGridFromBoard(board);
   const SearchPairs pairs = searchPairsFromSequence(next);
-  SearchPrint(grid);
+  SearchPrint(grid, runNumber);
   for (const SearchPair& pair : pairs) consolePrintf("[%d,%d]\n", pair.axis, pair.child);
   SearchContext context{pairs, 2, std::vector<TrialChains>(2), threadWellMemo()};
   context.met.clear();

@@ -76,5 +76,5 @@ std::optional<int> SearchEvaluate(SearchGrid& grid);
 void SearchNode(const SearchGrid& grid, const SearchPairs& pairs, int depth, int maxDepth, Move firstMove,
                 std::vector<SearchCandidate>& candidates);
 
-// "print : N" with a process-wide run counter, then rows 13..1 as digit lines.
-void SearchPrint(const SearchGrid& grid);
+// "print : N" with N the run's number for the player that asks, then rows 13..1 as digit lines.
+void SearchPrint(const SearchGrid& grid, int runNumber);

@@ -1,6 +1,5 @@
 #include "ai/builtin/search_ai.h"
 
-#include <atomic>
 
 #include "sys/console.h"
 
@@ -28,11 +27,8 @@ int searchColumnHeight(const SearchGrid& grid, int x) {
   return 0;
 }
 
-void SearchPrint(const SearchGrid& grid) {
-  // Counts the runs since the program started; never reset. Atomic because compare runs the
-  // AI on several threads at once.
-  static std::atomic<int> printCounter = 0;
-  consolePrintf("print : %d\n", ++printCounter);
+void SearchPrint(const SearchGrid& grid, int runNumber) {
+  consolePrintf("print : %d\n", runNumber);
   for (int y = 13; y >= 1; --y) {
     consolePrintf("%d%d%d%d%d%d\n", grid.at(1, y), grid.at(2, y), grid.at(3, y), grid.at(4, y), grid.at(5, y),
                   grid.at(6, y));

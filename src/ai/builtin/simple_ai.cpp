@@ -95,7 +95,7 @@ void SearchSimple(const Board& board, const NextSequence& next, int depth, int m
   if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
 }
 
-Move AiSimple(Board board, NextSequence next) {
+Move AiSimple(Board board, NextSequence next, int /*runNumber*/) {
   SimpleSearchRecord record;
   SearchSimple(board, next, 0, 2, record);
   printSearchOutcome(record.bestValue, record.bestBoard);
