@@ -12,6 +12,7 @@
 #include "app/log_panel.h"
 #include "app/mouse.h"
 #include "app/placement_overlay.h"
+#include "app/window_settings.h"
 #include "game/game_state.h"
 #include "platform/context.h"
 #include "platform/kit.h"
@@ -36,7 +37,7 @@ void prepareScene() {
 
 void drawOneFrame(benchmark::State& state, bool help, bool selectorOpen) {
   prepareScene();
-  theGame().helpVisible = help;
+  theWindowSettings().helpVisible = help;
   AiSelector& selector = theAiSelector();
   selector.names.clear();
   for (int i = 0; i < 40; ++i) selector.names.push_back("external AI " + std::to_string(i));
@@ -47,7 +48,7 @@ void drawOneFrame(benchmark::State& state, bool help, bool selectorOpen) {
     drawFrame();
     kit::present();
   }
-  theGame().helpVisible = false;
+  theWindowSettings().helpVisible = false;
   selector.open = false;
 }
 

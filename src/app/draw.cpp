@@ -8,6 +8,7 @@
 #include "app/playback_status.h"
 #include "app/mouse.h"
 #include "app/screen_layout.h"
+#include "app/window_settings.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
 
@@ -88,12 +89,12 @@ void drawNextSlot(int left, int top, bool hovered, CellCode code) {
   if (code != Empty) drawBlob(left + 16, top + 16, BlobRadius, code);
 }
 
-void drawNextPairs(const GameState& g) {
+void drawNextPairs(const GameState& g, int nextCount) {
   const HoverFields& hover = theHover();
   // Pairs from the twelfth on start at x >= 640 and would be clipped whole, so a huge
   // NEXT count costs no more than twelve pairs.
   const int visiblePairs = (kit::ScreenWidth - NextLeft + CellSize - 1) / CellSize;
-  const int count = std::min(g.nextCount, visiblePairs);
+  const int count = std::min(nextCount, visiblePairs);
   for (int r = 0; r < count; ++r) {
     const int k = (g.moveIndex + r + 1) % SequencePairs;
     const int left = NextLeft + CellSize * r;
@@ -103,7 +104,7 @@ void drawNextPairs(const GameState& g) {
   }
 }
 
-void drawPalette(const GameState& g) {
+void drawPalette(CellCode editColor) {
   const HoverFields& hover = theHover();
   for (int s = 0; s < static_cast<int>(Palette.size()); ++s) {
     const int left = PaletteLeft + CellSize * s;
@@ -112,7 +113,7 @@ void drawPalette(const GameState& g) {
     drawCellBackground(left, PaletteTop, CellSize, SlotColor);
     if (Palette[s] != Empty) drawBlob(left + 16, PaletteTop + 16, BlobRadius, Palette[s]);
     if (hover.hoverPaletteSlot == s) kit::drawRect(left, PaletteTop, right, bottom, White, false);
-    if (Palette[s] == g.editColor) kit::drawRect(left, PaletteTop, right, bottom, MarkRed, false);
+    if (Palette[s] == editColor) kit::drawRect(left, PaletteTop, right, bottom, MarkRed, false);
   }
 }
 
@@ -153,17 +154,18 @@ std::uint32_t blobColor(CellCode code) {
 
 void drawFrame() {
   const GameState& g = theGame();
+  const WindowSettings& settings = theWindowSettings();
   drawWell(g);
   drawPlacementOverlay(thePlacementOverlay(), g);
-  drawNextPairs(g);
+  drawNextPairs(g, settings.nextCount);
   drawButton(nextPlusButton());
   drawButton(nextMinusButton());
-  drawPalette(g);
+  drawPalette(settings.editColor);
   drawCounters(g);
   drawPreview(g);
   drawPlaybackStatus(theChainPlayback(), g);
   drawAiSelector();
   kit::drawText(540, 5, White, "[F1]:Help");
-  if (g.helpVisible) drawHelpPanel();
+  if (settings.helpVisible) drawHelpPanel();
   drawLogPanel(theLogPanel());
 }

@@ -17,8 +17,14 @@
 namespace {
 
 template <CellCode Color>
-void chooseEditColor(GameState& g) {
-  g.editColor = Color;
+void chooseEditColor(GameState&, WindowSettings& settings) {
+  settings.editColor = Color;
+}
+
+// A row whose command acts on the game only; what it returns is not needed.
+template <auto Command>
+void onGame(GameState& g, WindowSettings&) {
+  Command(g);
 }
 
 // Within a stage, in test order: of the edit colours pressed together the last one wins, and
@@ -30,41 +36,46 @@ constexpr auto Table = std::to_array<KeyBinding>({
     {Key::Num3, "3", Key::Pad3, "keypad 3", KeyStage::EveryState, false, chooseEditColor<Yellow>},
     {Key::Num4, "4", Key::Pad4, "keypad 4", KeyStage::EveryState, false, chooseEditColor<Green>},
     {Key::Num5, "5", Key::Pad5, "keypad 5", KeyStage::EveryState, false, chooseEditColor<Garbage>},
-    {Key::T, "T", NoKey, nullptr, KeyStage::EveryState, false, [](GameState& g) { initialiseGame(g); }},
-    {Key::R, "R", NoKey, nullptr, KeyStage::EveryState, false, retryGame},
-    {Key::S, "S", NoKey, nullptr, KeyStage::EveryState, false, [](GameState& g) { saveReplay(g); }},
+    {Key::T, "T", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState& g, WindowSettings&) { initialiseGame(g); }},
+    {Key::R, "R", NoKey, nullptr, KeyStage::EveryState, false, onGame<retryGame>},
+    {Key::S, "S", NoKey, nullptr, KeyStage::EveryState, false, onGame<saveReplay>},
     {Key::F1, "F1", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState& g) { g.helpVisible = !g.helpVisible; }},
-    {Key::UpArrow, "↑", NoKey, nullptr, KeyStage::EveryState, false, undoMove},
-    {Key::PadPlus, "keypad +", NoKey, nullptr, KeyStage::EveryState, false, increaseNextCount},
-    {Key::Minus, "−", Key::PadMinus, "keypad −", KeyStage::EveryState, false, decreaseNextCount},
+     [](GameState&, WindowSettings& s) { s.helpVisible = !s.helpVisible; }},
+    {Key::UpArrow, "↑", NoKey, nullptr, KeyStage::EveryState, false, onGame<undoMove>},
+    {Key::PadPlus, "keypad +", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState&, WindowSettings& s) { increaseNextCount(s); }},
+    {Key::Minus, "−", Key::PadMinus, "keypad −", KeyStage::EveryState, false,
+     [](GameState&, WindowSettings& s) { decreaseNextCount(s); }},
     // Pause and step act on a playing chain, before the step machine plays this frame's part.
     {Key::Space, "Space", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState& g) { togglePause(theChainPlayback(), g); }},
+     [](GameState& g, WindowSettings&) { togglePause(theChainPlayback(), g); }},
     {Key::Period, ".", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState& g) { stepHalf(theChainPlayback(), g); }},
-    {Key::Tab, "Tab", NoKey, nullptr, KeyStage::EveryState, false, [](GameState&) { cyclePace(theChainPlayback()); }},
+     [](GameState& g, WindowSettings&) { stepHalf(theChainPlayback(), g); }},
+    {Key::Tab, "Tab", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState&, WindowSettings&) { cyclePace(theChainPlayback()); }},
     {Key::A, "A", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState&) { thePlacementOverlay().visible = !thePlacementOverlay().visible; }},
+     [](GameState&, WindowSettings&) { thePlacementOverlay().visible = !thePlacementOverlay().visible; }},
     {Key::L, "L", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState&) { showLogPanel(theLogPanel(), !theLogPanel().visible); }},
+     [](GameState&, WindowSettings&) { showLogPanel(theLogPanel(), !theLogPanel().visible); }},
 
-    {Key::DownArrow, "↓", NoKey, nullptr, KeyStage::Pair, true, dropPair},
-    {Key::RightArrow, "→", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { movePairRight(g); }},
-    {Key::LeftArrow, "←", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { movePairLeft(g); }},
-    {Key::Z, "Z", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { rotatePairLeft(g); }},
-    {Key::X, "X", NoKey, nullptr, KeyStage::Pair, true, [](GameState& g) { rotatePairRight(g); }},
-    {Key::C, "C", NoKey, nullptr, KeyStage::Pair, true, RunSelectedAi},
-    {Key::F, "F", NoKey, nullptr, KeyStage::Pair, true, redoMove},
-    {Key::D, "D", NoKey, nullptr, KeyStage::Pair, true, [](GameState&) { DumpGtrTemplate(); }},
+    {Key::DownArrow, "↓", NoKey, nullptr, KeyStage::Pair, true, onGame<dropPair>},
+    {Key::RightArrow, "→", NoKey, nullptr, KeyStage::Pair, true, onGame<movePairRight>},
+    {Key::LeftArrow, "←", NoKey, nullptr, KeyStage::Pair, true, onGame<movePairLeft>},
+    {Key::Z, "Z", NoKey, nullptr, KeyStage::Pair, true, onGame<rotatePairLeft>},
+    {Key::X, "X", NoKey, nullptr, KeyStage::Pair, true, onGame<rotatePairRight>},
+    {Key::C, "C", NoKey, nullptr, KeyStage::Pair, true, onGame<RunSelectedAi>},
+    {Key::F, "F", NoKey, nullptr, KeyStage::Pair, true, onGame<redoMove>},
+    {Key::D, "D", NoKey, nullptr, KeyStage::Pair, true,
+     [](GameState&, WindowSettings&) { DumpGtrTemplate(); }},
 
     // Saving and copying do nothing mid-chain, when there is no pair in play.
     {Key::W, "W", NoKey, nullptr, KeyStage::Position, true,
-     [](GameState& g) { runPositionCommand(g, PositionCommand::SaveFile); }},
+     [](GameState& g, WindowSettings&) { runPositionCommand(g, PositionCommand::SaveFile); }},
     {Key::Y, "Y", NoKey, nullptr, KeyStage::Position, true,
-     [](GameState& g) { runPositionCommand(g, PositionCommand::Copy); }},
+     [](GameState& g, WindowSettings&) { runPositionCommand(g, PositionCommand::Copy); }},
     {Key::V, "V", NoKey, nullptr, KeyStage::Position, false,
-     [](GameState& g) { runPositionCommand(g, PositionCommand::Paste); }},
+     [](GameState& g, WindowSettings&) { runPositionCommand(g, PositionCommand::Paste); }},
 });
 
 constexpr bool groupedInFrameOrder() {
@@ -96,12 +107,12 @@ constinit const std::span<const KeyBinding> EveryStateKeys = rowsOf(KeyStage::Ev
 constinit const std::span<const KeyBinding> PairKeys = rowsOf(KeyStage::Pair);
 constinit const std::span<const KeyBinding> PositionKeys = rowsOf(KeyStage::Position);
 
-void runKeys(GameState& g, const InputState& in, std::span<const KeyBinding> rows) {
+void runKeys(GameState& g, WindowSettings& settings, const InputState& in, std::span<const KeyBinding> rows) {
   // Taken once: a command that starts a chain does not stop the later rows of its stage.
   const bool pairUnderControl = g.stepState == Control;
   for (const KeyBinding& k : rows) {
     if (!pressedNow(in, k)) continue;
     if (k.controlOnly && !pairUnderControl) continue;
-    k.run(g);
+    k.run(g, settings);
   }
 }

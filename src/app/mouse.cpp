@@ -49,22 +49,22 @@ void syncSelectorItems(AiSelector& s) {
 
 // Step 1 of the edit: a well cell, or the colour of a blob of the current pair. Returns
 // false when the edit stops there.
-bool editWellCell(GameState& g, const HoverFields& hover) {
+bool editWellCell(GameState& g, CellCode editColor, const HoverFields& hover) {
   const int k0 = currentPair(g);
   if (hover.hoverColumn == g.pairX && hover.hoverRow == g.pairY) {
-    if (!isPaletteOnlyCode(g.editColor)) g.sequence[2 * k0] = g.editColor;
+    if (!isPaletteOnlyCode(editColor)) g.sequence[2 * k0] = editColor;
     updatePreview(g);
     return false;
   }
   if (hover.hoverColumn == childX(g) && hover.hoverRow == childY(g)) {
-    if (!isPaletteOnlyCode(g.editColor)) g.sequence[2 * k0 + 1] = g.editColor;
+    if (!isPaletteOnlyCode(editColor)) g.sequence[2 * k0 + 1] = editColor;
     updatePreview(g);
     return false;
   }
   CellCode& cell = g.board.at(hover.hoverColumn, hover.hoverRow);
   // Only a change counts: erasing an empty cell leaves nothing a replay would lose.
-  if (cell != g.editColor) g.boardEdited = true;
-  cell = g.editColor;
+  if (cell != editColor) g.boardEdited = true;
+  cell = editColor;
   // Undo and redo that come back to this position show the edit.
   ensureHistory(g, g.moveIndex);
   g.history[g.moveIndex].board = g.board;
@@ -72,13 +72,13 @@ bool editWellCell(GameState& g, const HoverFields& hover) {
   return true;
 }
 
-void editNextSlot(GameState& g, const HoverFields& hover) {
-  if (hover.hoverNextPair < 0 || hover.hoverNextPair >= g.nextCount) return;
+void editNextSlot(GameState& g, const WindowSettings& settings, const HoverFields& hover) {
+  if (hover.hoverNextPair < 0 || hover.hoverNextPair >= settings.nextCount) return;
   if (hover.hoverNextBlob != 0 && hover.hoverNextBlob != 1) return;
-  if (isPaletteOnlyCode(g.editColor)) return;
+  if (isPaletteOnlyCode(settings.editColor)) return;
   const int k = (g.moveIndex + hover.hoverNextPair + 1) % SequencePairs;
   // The upper slot shows the child colour, the lower one the axis colour.
-  g.sequence[hover.hoverNextBlob == 0 ? 2 * k + 1 : 2 * k] = g.editColor;
+  g.sequence[hover.hoverNextBlob == 0 ? 2 * k + 1 : 2 * k] = settings.editColor;
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void updateHover() {
 
   // 64-bit so that any NEXT count, however large, gives the right reach.
   const int nx = mx - NextLeft;
-  const std::int64_t nextReach = std::int64_t{CellSize} * theGame().nextCount;
+  const std::int64_t nextReach = std::int64_t{CellSize} * theWindowSettings().nextCount;
   hover.hoverNextPair = (nx < 0 || nx > nextReach) ? -1 : nx / CellSize;
   const int ny = my - NextTop;
   hover.hoverNextBlob = (ny >= 0 && ny <= 2 * CellSize) ? ny / CellSize : -1;
@@ -224,14 +224,14 @@ bool selectorItemCorner(const AiSelector& s, int i, int& left, int& top) {
   return true;
 }
 
-void editAtMouse(GameState& g) {
+void editAtMouse(GameState& g, WindowSettings& settings) {
   if (theAiSelector().itemPicked) return;
   const HoverFields& hover = theHover();
   const bool onWell =
       hover.hoverColumn >= 1 && hover.hoverColumn <= 6 && hover.hoverRow >= 1 && hover.hoverRow <= 14;
-  if (onWell && !editWellCell(g, hover)) return;
-  editNextSlot(g, hover);
+  if (onWell && !editWellCell(g, settings.editColor, hover)) return;
+  editNextSlot(g, settings, hover);
   if (hover.hoverPaletteSlot >= 0 && hover.hoverPaletteSlot < static_cast<int>(Palette.size())) {
-    g.editColor = Palette[hover.hoverPaletteSlot];
+    settings.editColor = Palette[hover.hoverPaletteSlot];
   }
 }

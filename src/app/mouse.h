@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_settings.h"
 #include "board/board.h"
 #include "game/game_state.h"
 
@@ -68,6 +69,6 @@ void updateButton(Button& b);
 void drawButton(const Button& b);
 void drawAiSelector();
 
-// The left-button edit in Control: a well cell, a colour of the current or a NEXT pair,
-// or a palette pick, from the hover fields.
-void editAtMouse(GameState& g);
+// The left-button edit in Control: a well cell, a colour of the current or a NEXT pair in
+// the edit colour, or a palette pick of the edit colour, from the hover fields.
+void editAtMouse(GameState& g, WindowSettings& settings);

@@ -37,4 +37,6 @@ void runPositionCommand(GameState& g, PositionCommand command) {
   }
 }
 
-void runPositionCommands(GameState& g, const InputState& in) { runKeys(g, in, PositionKeys); }
+void runPositionCommands(GameState& g, WindowSettings& settings, const InputState& in) {
+  runKeys(g, settings, in, PositionKeys);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The game in progress: board, sequence, current pair, step machine, scores, preview and
-// move history. The program keeps one (`theGame()`); tools and tests may make their own.
+// move history. The program keeps one (`theGame()`); tools and tests may make their own. What
+// the user sets in the window (edit colour, help, NEXT count) is not part of the game: the
+// window keeps it beside the game.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,9 +42,6 @@ struct GameState {
   Board previewBoard;
   std::int32_t previewChainCount = 0;
   std::int32_t previewScore = 0;
-  CellCode editColor = Empty;
-  bool helpVisible = false;
-  std::int32_t nextCount = 2;
 
   // The board move 0 starts from: empty, or a loaded position. Retry comes back to it.
   Board startBoard;
@@ -72,7 +71,7 @@ void resetHistory(GameState& g);
 
 // A new game on `board` with `sequence`: move 0, pair at the spawn position, scores 0, the
 // history cleared with `board` as its first snapshot and as the board retry returns to, the
-// preview recomputed. Settings (edit colour, help, NEXT count) stay.
+// preview recomputed.
 void startGame(GameState& g, const Board& board, const NextSequence& sequence);
 
 // New game on an empty board with a new sequence (the T key), drawn from `random`.

@@ -26,7 +26,7 @@ class ChainPlaybackTest : public ::testing::Test {
   }
 };
 
-// What a key may change in the game, compared as a whole.
+// What a key may change in the game and the window settings, compared as a whole.
 struct Visible {
   std::int32_t stepState, moveIndex, redoLimit, chainCount, chainScore, totalScore, nextCount;
   bool helpVisible;
@@ -35,9 +35,9 @@ struct Visible {
   bool operator==(const Visible&) const = default;
 };
 
-Visible visibleOf(const GameState& g) {
+Visible visibleOf(const GameState& g, const WindowSettings& s = {}) {
   return {g.stepState,  g.moveIndex,   g.redoLimit, g.chainCount, g.chainScore, g.totalScore,
-          g.nextCount, g.helpVisible, g.editColor, g.board};
+          s.nextCount, s.helpVisible, s.editColor, g.board};
 }
 
 TEST_F(ChainPlaybackTest, EachPaceSpacesTheSameHalfStepsByItsFactor) {
@@ -145,14 +145,15 @@ TEST_F(ChainPlaybackTest, EveryStateKeysActOnAPausedChainAsOnAPlayingOne) {
     playFrame(playing, pressing({Key::DownArrow}));
     while (playing.chainCount == 0) playFrame(playing, InputState{});
     GameState paused = playing;
+    WindowSettings playingSettings, pausedSettings;
 
     theChainPlayback() = ChainPlayback{};
-    playFrame(playing, pressing({c.key}));
-    playFrame(paused, pressing({Key::Space}));
+    playFrame(playing, playingSettings, pressing({c.key}));
+    playFrame(paused, pausedSettings, pressing({Key::Space}));
     ASSERT_TRUE(theChainPlayback().paused);
-    playFrame(paused, pressing({c.key}));
+    playFrame(paused, pausedSettings, pressing({c.key}));
 
-    EXPECT_EQ(visibleOf(paused), visibleOf(playing));
+    EXPECT_EQ(visibleOf(paused, pausedSettings), visibleOf(playing, playingSettings));
     EXPECT_EQ(theChainPlayback().paused, c.stillPaused);
     theChainPlayback() = ChainPlayback{};
   }

@@ -231,12 +231,12 @@ TEST_F(SelectorTest, PickingAnItemOverThePaletteKeepsTheEditColour) {
   theAiSelector().names = names;
   AiSelector& s = theAiSelector();
   GameState& g = theGame();
-  const CellCode before = g.editColor;
+  const CellCode before = theWindowSettings().editColor;
   auto frame = [&](int mx, int my, int buttons) {
     mouseAt(mx, my, buttons);
     updateHover();
     updateAiSelector();
-    if (buttons) editAtMouse(g);
+    if (buttons) editAtMouse(g, theWindowSettings());
   };
   frame(300, 260, 1);  // open
   frame(300, 260, 0);
@@ -245,10 +245,10 @@ TEST_F(SelectorTest, PickingAnItemOverThePaletteKeepsTheEditColour) {
   ASSERT_TRUE(selectorItemCorner(s, overPalette, left, top));
   frame(left + 40, PaletteTop + 5, 1);
   EXPECT_EQ(s.selectedAi, overPalette);
-  EXPECT_EQ(g.editColor, before);
+  EXPECT_EQ(theWindowSettings().editColor, before);
   frame(left + 40, PaletteTop + 5, 0);
   frame(left + 40, PaletteTop + 5, 1);  // the list is closed now: the same press picks the colour
-  EXPECT_NE(g.editColor, before);
+  EXPECT_NE(theWindowSettings().editColor, before);
 }
 
 TEST_F(SelectorTest, HeadShowsTheSelectedName) {

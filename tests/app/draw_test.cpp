@@ -127,7 +127,7 @@ TEST_F(DrawTest, NextPairsShowChildAboveAxisAndStopAtNextCount) {
   g.sequence[1] = Green;
   g.sequence[2] = Garbage;  // pair 1 axis
   g.sequence[3] = Red;
-  g.nextCount = 2;
+  theWindowSettings().nextCount = 2;
   theHover().hoverNextPair = 1;
   theHover().hoverNextBlob = 0;
   redraw();
@@ -147,7 +147,7 @@ TEST_F(DrawTest, NextPairsShowChildAboveAxisAndStopAtNextCount) {
 }
 
 TEST_F(DrawTest, NoNextPairsStillDrawsBothButtons) {
-  theGame().nextCount = 0;
+  theWindowSettings().nextCount = 0;
   redraw();
   EXPECT_EQ(pixelsOtherThan(280, 50, 640, 114, Black), 0);
   EXPECT_EQ(kit::pixel(282, 122), 0x666666u);
@@ -157,7 +157,7 @@ TEST_F(DrawTest, NoNextPairsStillDrawsBothButtons) {
 TEST_F(DrawTest, NextPairsPastTheRightEdgeAreClippedAndAHugeCountDrawsTheSame) {
   GameState& g = theGame();
   for (int i = 0; i < 256; ++i) g.sequence[i] = 1 + i % 4;
-  g.nextCount = 12;
+  theWindowSettings().nextCount = 12;
   redraw();
   // Pair 11 starts at x 632 and shows only its left part.
   EXPECT_EQ(kit::pixel(632, 60), Outline);
@@ -169,7 +169,7 @@ TEST_F(DrawTest, NextPairsPastTheRightEdgeAreClippedAndAHugeCountDrawsTheSame) {
 
   for (int count : {13, 200, 2'000'000'000}) {
     SCOPED_TRACE(count);
-    g.nextCount = count;
+    theWindowSettings().nextCount = count;
     redraw();
     int differing = 0;
     for (int y = 0; y < kit::ScreenHeight; ++y)
@@ -193,7 +193,7 @@ TEST_F(DrawTest, PaletteOutlinesMarkHoverInWhiteAndSelectionInRed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "edit colour " << c.editColor << ", hover " << c.hoveredSlot);
-    theGame().editColor = c.editColor;
+    theWindowSettings().editColor = c.editColor;
     theHover().hoverPaletteSlot = c.hoveredSlot;
     redraw();
     for (int s = 0; s < 6; ++s) {

@@ -22,7 +22,7 @@ class FrameTest : public ScreenTest {
 
 TEST_F(FrameTest, PressOnAWellCellWithTheListOpenClosesItAndEditsTheCell) {
   GameState& g = theGame();
-  g.editColor = Red;
+  theWindowSettings().editColor = Red;
   frameWithMouse(300, 260, 1);  // open the list
   frameWithMouse(300, 260, 0);
   ASSERT_TRUE(theAiSelector().open);
@@ -37,7 +37,7 @@ TEST_F(FrameTest, PressOnAWellCellWithTheListOpenClosesItAndEditsTheCell) {
 
 TEST_F(FrameTest, HoldingOrDraggingDoesNotEditAgain) {
   GameState& g = theGame();
-  g.editColor = Blue;
+  theWindowSettings().editColor = Blue;
   const Point a = wellCellCentre(1, 10);
   const Point b = wellCellCentre(2, 10);
   frameWithMouse(a.x, a.y, 1);
@@ -50,15 +50,15 @@ TEST_F(FrameTest, DuringAChainThePressDoesNotEditButControlsStillReact) {
   GameState& g = theGame();
   g.stepState = VanishWait;
   g.stepTimer = 100;
-  g.editColor = Red;
+  theWindowSettings().editColor = Red;
   frameWithMouse(300, 450, 1);  // palette slot 0
   frameWithMouse(300, 450, 0);
-  EXPECT_EQ(g.editColor, Red);
+  EXPECT_EQ(theWindowSettings().editColor, Red);
   frameWithMouse(300, 260, 1);
   EXPECT_TRUE(theAiSelector().open);
   frameWithMouse(300, 260, 0);
   frameWithMouse(305, 127, 1);
-  EXPECT_EQ(g.nextCount, 3);
+  EXPECT_EQ(theWindowSettings().nextCount, 3);
 }
 
 TEST_F(FrameTest, NextButtonsChangeTheCountOnEachNewArrival) {
@@ -78,7 +78,7 @@ TEST_F(FrameTest, NextButtonsChangeTheCountOnEachNewArrival) {
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << s.mx << "," << s.my << " buttons " << s.buttons);
     frameWithMouse(s.mx, s.my, s.buttons);
-    EXPECT_EQ(theGame().nextCount, s.nextCount);
+    EXPECT_EQ(theWindowSettings().nextCount, s.nextCount);
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(ScaledFrameTest, PressesHitTheCellSlotAndItemUnderTheMouse) {
 
     scaledFrame(v, {280 + 32 + 1, 436}, 1);  // palette slot 1, red
     scaledFrame(v, {280 + 32 + 1, 436}, 0);
-    EXPECT_EQ(g.editColor, Red);
+    EXPECT_EQ(theWindowSettings().editColor, Red);
 
     const Point cell = wellCellCorner(2, 5);  // the corner pixel belongs to the cell
     scaledFrame(v, cell, 1);
@@ -116,7 +116,7 @@ TEST_F(ScaledFrameTest, PressesHitTheCellSlotAndItemUnderTheMouse) {
 
     scaledFrame(v, {305, 127}, 1);  // NEXT plus
     scaledFrame(v, {305, 127}, 0);
-    EXPECT_EQ(g.nextCount, 3);
+    EXPECT_EQ(theWindowSettings().nextCount, 3);
 
     scaledFrame(v, {300, 260}, 1);  // open the selector, pick item 2
     scaledFrame(v, {300, 260}, 0);

@@ -52,7 +52,7 @@ TEST_F(HelpPanelTest, PanelBlendsWhiteOnceInTheFrameAndTwiceInside) {
   EXPECT_EQ(background[16], 0x888888u);
   EXPECT_EQ(redBackground, 0xFF0000u);
 
-  g.helpVisible = true;
+  theWindowSettings().helpVisible = true;
   redraw();
   for (std::size_t i = 0; i < std::size(probes); ++i) {
     const Probe& p = probes[i];
@@ -74,14 +74,14 @@ TEST_F(HelpPanelTest, BlendingIsOffAfterThePanel) {
   kit::drawRect(0, 440, 10, 450, 0x123456, true);
   EXPECT_EQ(kit::pixel(5, 445), 0x123456u);
 
-  theGame().helpVisible = true;
+  theWindowSettings().helpVisible = true;
   redraw();
   kit::drawRect(0, 440, 10, 450, 0x654321, true);
   EXPECT_EQ(kit::pixel(5, 445), 0x654321u);
 }
 
 TEST_F(HelpPanelTest, TextsAreBlackOnThePanelAndTheReminderStaysClear) {
-  theGame().helpVisible = true;
+  theWindowSettings().helpVisible = true;
   redraw();
   struct Box {
     int x, y, width;

@@ -13,9 +13,14 @@ namespace {
 constexpr const char* Untouched = "untouched";
 
 // The key part of a frame, in the frame update's order.
+void keyFrame(GameState& g, WindowSettings& settings, const InputState& in) {
+  playFrame(g, settings, in);
+  runPositionCommands(g, settings, in);
+}
+
 void keyFrame(GameState& g, const InputState& in) {
-  playFrame(g, in);
-  runPositionCommands(g, in);
+  WindowSettings settings;
+  keyFrame(g, settings, in);
 }
 
 }  // namespace
@@ -23,8 +28,9 @@ void keyFrame(GameState& g, const InputState& in) {
 TEST(KeyDispatch, BothKeysOfOneCommandRunItOnce) {
   GameState g;
   newGame(g);
-  keyFrame(g, pressing({Key::Minus, Key::PadMinus}));
-  EXPECT_EQ(g.nextCount, 1);
+  WindowSettings settings;
+  keyFrame(g, settings, pressing({Key::Minus, Key::PadMinus}));
+  EXPECT_EQ(settings.nextCount, 1);
 }
 
 TEST(KeyDispatch, EveryStateKeysRunBeforeTheStepMachineLooksAtTheState) {

@@ -28,7 +28,7 @@ TEST_F(HoverTest, BoundaryPixelsMapAsTheGridSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mouse " << c.mx << "," << c.my << " nextCount " << c.nextCount);
-    theGame().nextCount = c.nextCount;
+    theWindowSettings().nextCount = c.nextCount;
     hoverAt(c.mx, c.my);
     const HoverFields& h = theHover();
     EXPECT_EQ(h.hoverColumn, c.expected.hoverColumn);
@@ -58,11 +58,11 @@ TEST_F(EditTest, CurrentPairTakesColoursButNotTheEraserOrGarbage) {
     g.moveIndex = 129;  // pair 1
     g.sequence[2] = Red;
     g.sequence[3] = Blue;
-    g.editColor = c.editColor;
+    theWindowSettings().editColor = c.editColor;
     const Board before = g.board;
     const Point p = wellCellCentre(3, c.row);
     hoverAt(p.x, p.y);
-    editAtMouse(g);
+    editAtMouse(g, theWindowSettings());
     EXPECT_EQ(g.sequence[2], c.axis);
     EXPECT_EQ(g.sequence[3], c.child);
     EXPECT_EQ(g.board, before);
@@ -70,7 +70,7 @@ TEST_F(EditTest, CurrentPairTakesColoursButNotTheEraserOrGarbage) {
     // The preview drops the recoloured pair: the axis lands on the floor, the child above.
     EXPECT_EQ(g.previewBoard.at(3, 1), c.axis);
     EXPECT_EQ(g.previewBoard.at(3, 2), c.child);
-    EXPECT_EQ(g.editColor, c.editColor);
+    EXPECT_EQ(theWindowSettings().editColor, c.editColor);
   }
 }
 
@@ -89,12 +89,12 @@ TEST_F(EditTest, CellWriteStoresAnyPaletteCodeAndRewritesTheCurrentSnapshot) {
     g.sequence[2 * (c.moveIndex % 128) + 1] = Blue;
     g.moveIndex = c.moveIndex;
     g.board.at(1, 10) = c.start;
-    g.editColor = c.editColor;
+    theWindowSettings().editColor = c.editColor;
     const int other = c.moveIndex == 0 ? 1 : 0;
     const Board otherSnapshot = g.history[other].board;
     const Point p = wellCellCentre(1, 10);
     hoverAt(p.x, p.y);
-    editAtMouse(g);
+    editAtMouse(g, theWindowSettings());
     EXPECT_EQ(g.board.at(1, 10), c.editColor);
     EXPECT_TRUE(g.boardEdited);
     ASSERT_GT(static_cast<int>(g.history.size()), c.moveIndex);
@@ -126,11 +126,11 @@ TEST_F(EditTest, NextSlotsTakeColoursExceptTheEraserGarbageAndOnePastTheLast) {
     g = GameState();
     g.sequence.fill(Blue);
     g.moveIndex = c.moveIndex;
-    g.nextCount = 2;
-    g.editColor = c.editColor;
+    theWindowSettings().nextCount = 2;
+    theWindowSettings().editColor = c.editColor;
     const Board previewBefore = g.previewBoard;
     hoverAt(c.mx, c.my);
-    editAtMouse(g);
+    editAtMouse(g, theWindowSettings());
     for (int i = 0; i < 256; ++i) EXPECT_EQ(g.sequence[i], i == c.changedEntry ? c.editColor : Blue) << i;
     EXPECT_EQ(g.previewBoard, previewBefore);
   }
@@ -145,24 +145,24 @@ TEST_F(EditTest, PalettePicksTheCodeUnderTheMouse) {
                         {430, Green}, {471, Garbage}, {472, Yellow}, {279, Yellow}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mx);
-    theGame().editColor = Yellow;
+    theWindowSettings().editColor = Yellow;
     hoverAt(c.mx, 450);
-    editAtMouse(theGame());
-    EXPECT_EQ(theGame().editColor, c.expected);
+    editAtMouse(theGame(), theWindowSettings());
+    EXPECT_EQ(theWindowSettings().editColor, c.expected);
   }
 }
 
 TEST_F(EditTest, PressOutsideEveryTargetChangesNothing) {
   GameState& g = theGame();
   g.sequence.fill(Red);
-  g.editColor = Green;
+  theWindowSettings().editColor = Green;
   const Board board = g.board;
   const NextSequence sequence = g.sequence;
   hoverAt(260, 300);
-  editAtMouse(g);
+  editAtMouse(g, theWindowSettings());
   EXPECT_EQ(g.board, board);
   EXPECT_EQ(g.sequence, sequence);
-  EXPECT_EQ(g.editColor, Green);
+  EXPECT_EQ(theWindowSettings().editColor, Green);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/main_loop.h"
 #include "app/mouse.h"
 #include "app/screen_layout.h"
+#include "app/window_settings.h"
 #include "game/game_state.h"
 #include "game/input_state.h"
 #include "game/turn.h"
@@ -45,8 +46,8 @@ class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     theGame() = GameState();
+    theWindowSettings() = WindowSettings{};
     theInput() = InputState{};
-    theGame().nextCount = 2;
     theHover() = HoverFields{};
     resetButton(nextMinusButton());
     resetButton(nextPlusButton());

@@ -56,8 +56,8 @@ using ScreenshotTest = ScreenTest;
 TEST_F(ScreenshotTest, DrawsTheWindowScene) {
   // A mid-game position from examples/, red chosen, the mouse over a cell of the well.
   startFromExample("garbage-midgame.txt");
-  theGame().editColor = Red;
-  theGame().nextCount = 3;
+  theWindowSettings().editColor = Red;
+  theWindowSettings().nextCount = 3;
   hoverAt(wellCellCentre(3, 7).x, wellCellCentre(3, 7).y);
   kit::clearScreen();
   drawFrame();
@@ -68,7 +68,7 @@ TEST_F(ScreenshotTest, DrawsTheWindowScene) {
 // ×½, and the strip with what the console printed: a replay saved, then an AI's line.
 TEST_F(ScreenshotTest, DrawsTheStudyScene) {
   startFromExample("three-chain.txt");
-  theGame().nextCount = 3;
+  theWindowSettings().nextCount = 3;
   thePlacementOverlay() = PlacementOverlay{};
   thePlacementOverlay().visible = true;
   theChainPlayback() = ChainPlayback{};

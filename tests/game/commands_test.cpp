@@ -53,44 +53,47 @@ TEST(Commands, PairCommandsDoNothingWhileAChainPlays) {
     EXPECT_EQ(pressed.stepTimer, idle.stepTimer) << "key " << key;
   }
   GameState clicked = start;
+  WindowSettings clickedSettings;
   InputState mouse;
   mouse.mouseLeftFrames = 1;
-  playFrame(clicked, mouse);
+  playFrame(clicked, clickedSettings, mouse);
   GameState idle = start;
   playFrame(idle, InputState{});
   EXPECT_EQ(clicked.board, idle.board);
   EXPECT_EQ(clicked.sequence, idle.sequence);
-  EXPECT_EQ(clicked.editColor, idle.editColor);
+  EXPECT_EQ(clickedSettings.editColor, WindowSettings{}.editColor);
 }
 
 TEST(Commands, EveryStateCommandsWorkWhileAChainPlays) {
   struct Case {
     const char* name;
     int key;
-    std::function<bool(const GameState&)> holds;
+    std::function<bool(const GameState&, const WindowSettings&)> holds;
   };
+  using S = const WindowSettings&;
   const Case cases[] = {
-      {"edit colour 3", Key::Num3, [](const GameState& g) { return g.editColor == Yellow; }},
-      {"keypad 5 picks garbage", Key::Pad5, [](const GameState& g) { return g.editColor == Garbage; }},
+      {"edit colour 3", Key::Num3, [](const GameState&, S s) { return s.editColor == Yellow; }},
+      {"keypad 5 picks garbage", Key::Pad5, [](const GameState&, S s) { return s.editColor == Garbage; }},
       {"initialise", Key::T,
-       [](const GameState& g) {
+       [](const GameState& g, S) {
          return g.stepState == Control && blobCount(g.board) == 0 && g.chainCount == 0;
        }},
       {"retry", Key::R,
-       [](const GameState& g) {
+       [](const GameState& g, S) {
          return g.stepState == Control && blobCount(g.board) == 0 && g.moveIndex == 0;
        }},
-      {"help", Key::F1, [](const GameState& g) { return g.helpVisible; }},
-      {"undo", Key::UpArrow, [](const GameState& g) { return g.stepState == Control; }},
-      {"keypad plus", Key::PadPlus, [](const GameState& g) { return g.nextCount == 3; }},
-      {"minus", Key::Minus, [](const GameState& g) { return g.nextCount == 1; }},
-      {"keypad minus", Key::PadMinus, [](const GameState& g) { return g.nextCount == 1; }},
+      {"help", Key::F1, [](const GameState&, S s) { return s.helpVisible; }},
+      {"undo", Key::UpArrow, [](const GameState& g, S) { return g.stepState == Control; }},
+      {"keypad plus", Key::PadPlus, [](const GameState&, S s) { return s.nextCount == 3; }},
+      {"minus", Key::Minus, [](const GameState&, S s) { return s.nextCount == 1; }},
+      {"keypad minus", Key::PadMinus, [](const GameState&, S s) { return s.nextCount == 1; }},
   };
   const GameState start = gameInVanishWait();
   for (const Case& c : cases) {
     GameState g = start;
-    playFrame(g, pressing({c.key}));
-    EXPECT_TRUE(c.holds(g)) << c.name;
+    WindowSettings settings;
+    playFrame(g, settings, pressing({c.key}));
+    EXPECT_TRUE(c.holds(g, settings)) << c.name;
   }
 }
 
@@ -117,19 +120,21 @@ TEST(Commands, LastEditColourKeyTestedWins) {
   for (const Case& c : cases) {
     GameState g;
     newGame(g);
-    g.editColor = Blue;
-    playFrame(g, pressing(c.keys));
-    EXPECT_EQ(g.editColor, c.color);
+    WindowSettings settings;
+    settings.editColor = Blue;
+    playFrame(g, settings, pressing(c.keys));
+    EXPECT_EQ(settings.editColor, c.color);
   }
 }
 
 TEST(Commands, NextCountStopsAtZeroAndHasNoTop) {
   GameState g;
   newGame(g);
-  for (int i = 0; i < 3; ++i) playFrame(g, pressing({Key::Minus}));
-  EXPECT_EQ(g.nextCount, 0);
-  for (int i = 0; i < 40; ++i) playFrame(g, pressing({Key::PadPlus}));
-  EXPECT_EQ(g.nextCount, 40);
+  WindowSettings settings;
+  for (int i = 0; i < 3; ++i) playFrame(g, settings, pressing({Key::Minus}));
+  EXPECT_EQ(settings.nextCount, 0);
+  for (int i = 0; i < 40; ++i) playFrame(g, settings, pressing({Key::PadPlus}));
+  EXPECT_EQ(settings.nextCount, 40);
 }
 
 TEST(Commands, HeldKeyActsOnce) {
@@ -157,11 +162,12 @@ TEST(Commands, KeysOnOneFrameRunInTableOrder) {
 TEST(Commands, SettingsSurviveInitialiseAndRetry) {
   GameState g;
   newGame(g);
-  playFrame(g, pressing({Key::Num4, Key::F1, Key::PadPlus}));
+  WindowSettings settings;
+  playFrame(g, settings, pressing({Key::Num4, Key::F1, Key::PadPlus}));
   for (int key : {Key::T, Key::R}) {
-    playFrame(g, pressing({key}));
-    EXPECT_EQ(g.editColor, Green);
-    EXPECT_TRUE(g.helpVisible);
-    EXPECT_EQ(g.nextCount, 3);
+    playFrame(g, settings, pressing({key}));
+    EXPECT_EQ(settings.editColor, Green);
+    EXPECT_TRUE(settings.helpVisible);
+    EXPECT_EQ(settings.nextCount, 3);
   }
 }

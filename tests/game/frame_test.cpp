@@ -102,22 +102,23 @@ TEST_F(FrameLoop, QuickTapsAndClicksActOncePerPress) {
     kit::scriptMouse(x, y, 0);
   };
   const int column = g.pairX;
-  const bool help = g.helpVisible;
+  WindowSettings& settings = theWindowSettings();
+  const bool help = settings.helpVisible;
   quickly({Key::RightArrow, Key::F1});
   frame();
   EXPECT_EQ(g.pairX, column + 1);
-  EXPECT_NE(g.helpVisible, help);
+  EXPECT_NE(settings.helpVisible, help);
   quickly({Key::LeftArrow, Key::LeftArrow});  // two taps before one frame: two frames, two moves
   frame();
   frame();
   frame();
   EXPECT_EQ(g.pairX, column - 1);
 
-  const int next = g.nextCount;
+  const int next = settings.nextCount;
   click(305, 127);  // the plus button under NEXT
   frame();
   frame();
-  EXPECT_EQ(g.nextCount, next + 1);
+  EXPECT_EQ(settings.nextCount, next + 1);
   click(300, 260);  // the AI selector opens...
   frame();
   EXPECT_TRUE(theAiSelector().open);
@@ -128,16 +129,16 @@ TEST_F(FrameLoop, QuickTapsAndClicksActOncePerPress) {
 }
 
 TEST_F(FrameLoop, KeypadKeysAndHelpInOneFrame) {
-  GameState& g = theGame();
-  g.nextCount = 2;
-  g.helpVisible = false;
+  WindowSettings& settings = theWindowSettings();
+  settings.nextCount = 2;
+  settings.helpVisible = false;
   tap({Key::Pad5, Key::Num1, Key::PadPlus, Key::F1});
-  EXPECT_EQ(g.editColor, Garbage);
-  EXPECT_EQ(g.nextCount, 3);
-  EXPECT_TRUE(g.helpVisible);
+  EXPECT_EQ(settings.editColor, Garbage);
+  EXPECT_EQ(settings.nextCount, 3);
+  EXPECT_TRUE(settings.helpVisible);
   tap({Key::F1, Key::PadMinus});
-  EXPECT_FALSE(g.helpVisible);
-  EXPECT_EQ(g.nextCount, 2);
+  EXPECT_FALSE(settings.helpVisible);
+  EXPECT_EQ(settings.nextCount, 2);
 }
 
 }  // namespace

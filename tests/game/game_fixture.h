@@ -8,6 +8,7 @@
 #include "board/board.h"
 #include "app/chain_playback.h"
 #include "app/commands.h"
+#include "app/window_settings.h"
 #include "game/game_state.h"
 #include "game/input_state.h"
 #include "game/turn.h"
@@ -39,10 +40,16 @@ inline InputState pressing(std::initializer_list<int> keys) {
   return in;
 }
 
-inline void playFrame(GameState& g, const InputState& in) {
+inline void playFrame(GameState& g, WindowSettings& settings, const InputState& in) {
   tickStepTimer(theChainPlayback(), g);
-  runEveryStateCommands(g, in);
-  runStepMachine(g, in);
+  runEveryStateCommands(g, settings, in);
+  runStepMachine(g, settings, in);
+}
+
+// A frame with the default window settings, for games the settings do not matter to.
+inline void playFrame(GameState& g, const InputState& in) {
+  WindowSettings settings;
+  playFrame(g, settings, in);
 }
 
 inline void playIdleFrames(GameState& g, int frames) {

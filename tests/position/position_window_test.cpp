@@ -5,6 +5,7 @@
 #include "sys/input_file.h"
 #include "app/dropped_file.h"
 #include "app/position_commands.h"
+#include "app/window_settings.h"
 #include "game/history.h"
 #include "game/turn.h"
 #include "position/position_game.h"
@@ -24,7 +25,7 @@ constexpr const char* ThreeChain =
 
 Board threeChainBoard() { return boardFromRows({"G.....", "B.....", "R..G.G", "RBBBGG"}); }
 
-// A game with moves, an edit and settings, to see that a refused load changes none of it.
+// A game with moves and an edit, to see that a refused load changes none of it.
 void startPlayedGame(GameState& g) {
   startSeededGame(g, 7);
   for (int x : {1, 4, 6}) {
@@ -35,8 +36,6 @@ void startPlayedGame(GameState& g) {
   g.board.at(2, 5) = Garbage;
   g.boardEdited = true;
   updatePreview(g);
-  g.nextCount = 4;
-  g.editColor = Yellow;
 }
 
 void expectLoadedThreeChain(const GameState& g) {
@@ -57,6 +56,8 @@ void expectLoadedThreeChain(const GameState& g) {
 }  // namespace
 
 TEST_F(PositionTest, DroppedTextFileLoadsWhateverItsName) {
+  const WindowSettings chosen{Yellow, true, 4};
+  theWindowSettings() = chosen;
   for (const char* name : {"three.txt", "three.rep", "three"}) {
     writeText(name, ThreeChain);
     GameState g;
@@ -65,9 +66,9 @@ TEST_F(PositionTest, DroppedTextFileLoadsWhateverItsName) {
     pollDroppedFile(g);
     EXPECT_EQ(takeConsole(), std::string(name) + "\n局面をロードしました.\n");
     expectLoadedThreeChain(g);
-    EXPECT_EQ(g.nextCount, 4);  // settings stay
-    EXPECT_EQ(g.editColor, Yellow);
+    EXPECT_TRUE(theWindowSettings() == chosen);  // the window's settings stay
   }
+  theWindowSettings() = WindowSettings{};
 }
 
 TEST_F(PositionTest, BadTextNamesFileLineAndColumnAndChangesNothing) {

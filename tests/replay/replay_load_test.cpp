@@ -60,16 +60,13 @@ void saveRecord(const std::string& path, const ReplayRecord& r) {
   writeFile(path, {bytes.begin(), bytes.end()});
 }
 
-// A game stopped in the middle of a chain, with settings that a load keeps.
+// A game stopped in the middle of a chain.
 void startChainingGame(GameState& g) {
   startSeededGame(g, 11);
   g.board = boardFromRows({"RRR..."});
   g.sequence[0] = Red;
   g.pairX = 4;
   dropPair(g);
-  g.nextCount = 5;
-  g.editColor = Green;
-  g.helpVisible = true;
 }
 
 }  // namespace
@@ -93,9 +90,6 @@ TEST_F(ReplayTest, ProgramWrittenReplayLoadsBackTheSameGame) {
 
   GameState loaded;
   startChainingGame(loaded);
-  loaded.nextCount = live.nextCount;
-  loaded.editColor = live.editColor;
-  loaded.helpVisible = live.helpVisible;
   ASSERT_TRUE(loadReplay(loaded, "./replay/0000.rep"));
   EXPECT_EQ(takeConsole(), "./replay/0000.rep\nリプレイをロードしました.\n");
   EXPECT_TRUE(sameGame(loaded, live));
@@ -115,9 +109,6 @@ TEST_F(ReplayTest, GameOfNoMovesLoadsAsTheSavedStart) {
 
   GameState loaded;
   startChainingGame(loaded);
-  loaded.nextCount = saved.nextCount;
-  loaded.editColor = saved.editColor;
-  loaded.helpVisible = saved.helpVisible;
   ASSERT_TRUE(loadReplay(loaded, "replay/0000.rep"));
   EXPECT_TRUE(sameGame(loaded, saved));
 }
@@ -191,9 +182,6 @@ TEST_F(ReplayTest, LoadingDuringAChainStopsIt) {
   ASSERT_TRUE(loadReplay(g, "game.rep"));
 
   GameState fresh;
-  fresh.nextCount = 5;
-  fresh.editColor = Green;
-  fresh.helpVisible = true;
   ASSERT_TRUE(loadReplay(fresh, "game.rep"));
   EXPECT_TRUE(sameGame(g, fresh));
   EXPECT_EQ(g.stepState, Control);

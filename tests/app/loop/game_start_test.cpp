@@ -66,13 +66,10 @@ GameState playedGame() {
   g.totalScore = 400;
   g.previewChainCount = 5;
   g.previewScore = 999;
-  g.editColor = Yellow;
-  g.helpVisible = true;
-  g.nextCount = 6;
   return g;
 }
 
-TEST(GameStart, InitialiseResetsTheGameAndKeepsTheUserChoices) {
+TEST(GameStart, InitialiseResetsTheGame) {
   GameState g = playedGame();
   initialiseGame(g);
   EXPECT_EQ(blobCount(g.board), 0);
@@ -99,9 +96,6 @@ TEST(GameStart, InitialiseResetsTheGameAndKeepsTheUserChoices) {
   EXPECT_EQ(blobCount(g.previewBoard), 2);
   EXPECT_EQ(g.previewChainCount, 0);
   EXPECT_EQ(g.previewScore, 0);
-  EXPECT_EQ(g.editColor, Yellow);
-  EXPECT_TRUE(g.helpVisible);
-  EXPECT_EQ(g.nextCount, 6);
 }
 
 TEST(GameStart, RetryRestartsTheSameSequenceAndLeavesTheMovesForRedo) {
@@ -127,9 +121,6 @@ TEST(GameStart, RetryRestartsTheSameSequenceAndLeavesTheMovesForRedo) {
   EXPECT_EQ(g.pairY, before.pairY);
   EXPECT_EQ(g.redoLimit, 3);
   EXPECT_EQ(g.stepTimer, 9);
-  EXPECT_EQ(g.editColor, Yellow);
-  EXPECT_TRUE(g.helpVisible);
-  EXPECT_EQ(g.nextCount, 6);
   for (int m = 1; m <= 3; ++m) {
     EXPECT_EQ(g.history[m].x, m);
     EXPECT_EQ(g.history[m].rotation, Right);

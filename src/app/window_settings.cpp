@@ -1,0 +1,12 @@
+#include "app/window_settings.h"
+
+WindowSettings& theWindowSettings() {
+  static WindowSettings settings;
+  return settings;
+}
+
+void increaseNextCount(WindowSettings& s) { s.nextCount += 1; }
+
+void decreaseNextCount(WindowSettings& s) {
+  if (s.nextCount > 0) s.nextCount -= 1;
+}
