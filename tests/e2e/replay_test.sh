@@ -40,12 +40,22 @@ keep_screen_when() {
   return 0
 }
 
+# Holds a key and waits until the window shows its effect: on a loaded machine one frame can
+# take long enough for two quick presses of a key to fall into it, where they count once.
+press_and_see() {
+  e2e_screenshot
+  keep_screen before_key
+  e2e_hold_key "$1"
+  keep_screen_when after_key before_key other
+  [ "$(differing_pixels before_key after_key)" != 0 ] || e2e_fail "the window did not change after $1"
+}
+
 e2e_start
 
 # Two pairs: one straight down at column 3, one moved to column 4 first.
-e2e_hold_key Down
-e2e_hold_key Right
-e2e_hold_key Down
+press_and_see Down
+press_and_see Right
+press_and_see Down
 e2e_hold_key s
 replay="$E2E_WORKDIR/replay/0000.rep"
 wait_for_output "リプレイを保存しました."
