@@ -78,8 +78,10 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 # Xvfb chooses a free display number itself and writes it to fd 3 once it accepts clients.
+# -noreset: a test that closes its window and starts the program again must not meet the
+# server resetting itself after its last client left, when it refuses connections.
 e2e_start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do
