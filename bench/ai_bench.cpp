@@ -20,7 +20,7 @@
 
 #include "ai/builtin/ais.h"
 #include "ai/registry.h"
-#include "sys/console.h"
+#include "dev_null_console.h"
 #include "reference_ais.h"
 #include "reference_positions.h"
 
@@ -45,12 +45,6 @@ const PositionSet& positionSet() {
 
 const std::vector<reference::Position>& positions() { return positionSet().all; }
 
-// The AIs log every decision; the benchmark keeps their lines off the terminal.
-void silenceConsole() {
-  static FILE* devNull = std::fopen("/dev/null", "w");
-  setConsoleStream(devNull);
-}
-
 // Processor time of the whole process.
 double processCpuMs() { return 1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -60,11 +54,12 @@ struct Times {
 };
 
 Times timeEveryPosition(AiFunction ai) {
+  DevNullConsole devNull;
   Times times;
   for (const reference::Position& p : positions()) {
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = processCpuMs();
-    benchmark::DoNotOptimize(ai(p.board, p.next, 1));
+    benchmark::DoNotOptimize(ai(p.board, p.next, 1, devNull.console()));
     times.cpuMs.push_back(processCpuMs() - cpuStart);
     times.wallMs.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
@@ -91,7 +86,6 @@ void reportTimes(benchmark::State& state, const std::string& prefix, const Times
 
 // The shipped AI alone, quick to repeat (--benchmark_repetitions) on a busy machine.
 void shippedOnly(benchmark::State& state, AiFunction shipped) {
-  silenceConsole();
   Times fast;
   for (auto _ : state) fast = timeEveryPosition(shipped);
   state.counters["positions"] = static_cast<double>(positions().size());
@@ -101,7 +95,6 @@ void shippedOnly(benchmark::State& state, AiFunction shipped) {
 }
 
 void shippedAgainstReference(benchmark::State& state, AiFunction shipped, AiFunction slow) {
-  silenceConsole();
   Times fast;
   Times ref;
   for (auto _ : state) {

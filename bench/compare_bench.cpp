@@ -7,22 +7,13 @@
 #include <memory>
 
 #include "ai/registry.h"
-#include "sys/console.h"
 #include "play/run_options.h"
 #include "play/tournament.h"
 
 namespace {
 constexpr int MovesPerGame = 40;
 
-// The AIs' console lines cost time in a real run too, but writing them to /dev/null keeps the
-// benchmark's own output readable.
-void silenceConsole() {
-  static FILE* sink = std::fopen("/dev/null", "w");
-  if (sink) setConsoleStream(sink);
-}
-
 void BM_CompareGames(benchmark::State& state) {
-  silenceConsole();
   const int ai = static_cast<int>(state.range(0));
   AiRegistry registry;
   cli::AiOptions ais(registry);
@@ -59,7 +50,6 @@ BENCHMARK(BM_CompareGames)
 // played out, the settle with its snapshot and preview. The AI spreads its pairs over the six
 // columns in turn, so the well fills slowly and chains happen now and then.
 void BM_GameLoopPerMove(benchmark::State& state) {
-  silenceConsole();
   int column = 0;
   const cli::MoveChooser cheap = [&column](Board, NextSequence) { return Move{column++ % 6 + 1, Up}; };
   const auto game = std::make_unique<GameState>();

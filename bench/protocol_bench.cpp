@@ -17,7 +17,7 @@
 
 #include "ai/external/external_ai.h"
 #include "ai/registry.h"
-#include "sys/console.h"
+#include "dev_null_console.h"
 #include "position/position_file.h"
 
 // The example's own code in a namespace of its own, its main renamed, so that its search can
@@ -56,19 +56,14 @@ const std::vector<Position>& positions() {
   return all;
 }
 
-void silenceConsole() {
-  static FILE* devNull = std::fopen("/dev/null", "w");
-  setConsoleStream(devNull);
-}
-
 void BM_ExampleOverProtocol(benchmark::State& state) {
-  silenceConsole();
+  DevNullConsole devNull;
   ExternalAi ai({"example", {EXAMPLE_CPP_AI_PATH}, DefaultExternalTimeoutMs, {}});
-  ai.decide(positions()[0].board, positions()[0].sequence);  // started outside the timing
+  ai.decide(positions()[0].board, positions()[0].sequence, devNull.console());  // started outside the timing
   std::size_t i = 0;
   for (auto _ : state) {
     const Position& p = positions()[i++ % positions().size()];
-    benchmark::DoNotOptimize(ai.decide(p.board, p.sequence));
+    benchmark::DoNotOptimize(ai.decide(p.board, p.sequence, devNull.console()));
   }
   if (!ai.running()) state.SkipWithError("the example stopped");
 }
@@ -95,11 +90,11 @@ void BM_ExampleInProcess(benchmark::State& state) {
 BENCHMARK(BM_ExampleInProcess)->Unit(benchmark::kMicrosecond);
 
 void BM_BuiltinMaxFire(benchmark::State& state) {
-  silenceConsole();
+  DevNullConsole devNull;
   std::size_t i = 0;
   for (auto _ : state) {
     const Position& p = positions()[i++ % positions().size()];
-    benchmark::DoNotOptimize(BuiltinAis[1].function(p.board, p.sequence, 1));
+    benchmark::DoNotOptimize(BuiltinAis[1].function(p.board, p.sequence, 1, devNull.console()));
   }
 }
 BENCHMARK(BM_BuiltinMaxFire)->Unit(benchmark::kMicrosecond);

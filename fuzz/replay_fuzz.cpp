@@ -6,7 +6,6 @@
 #include <cstring>
 #include <span>
 
-#include "sys/console.h"
 #include "game/history.h"
 #include "game/turn.h"
 #include "replay/replay_format.h"
@@ -59,10 +58,7 @@ void checkRebuiltGame(GameState& g, const ReplayRecord& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static GameState* game = [] {
-    setConsoleStream(std::fopen("/dev/null", "w"));
-    return new GameState();
-  }();
+  static GameState* game = new GameState();
   const std::span<const std::uint8_t> bytes(data, size);
   const ReplayReadResult read = readReplay(bytes);
   if (!read.record) {

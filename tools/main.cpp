@@ -44,7 +44,7 @@ constexpr const char* Usage =
 
 struct Command {
   std::string_view name;
-  int (*run)(const cli::Args&, AiRegistry&);
+  int (*run)(Console&, const cli::Args&, AiRegistry&);
 };
 
 constexpr Command Commands[] = {
@@ -72,8 +72,8 @@ bool standardStreamsUsable() {
 
 // A command whose answer could not be written (a full disk, a closed pipe) has failed, whatever
 // it computed; only bad usage keeps its own code.
-int checkedOutput(int exitCode) {
-  int error = consoleWriteError();
+int checkedOutput(const Console& console, int exitCode) {
+  int error = console.writeError();
   if (std::fflush(stdout) != 0 && error == 0) error = errno;
   if (std::ferror(stdout) && error == 0) error = EIO;
   if (error == 0) return exitCode;
@@ -90,15 +90,16 @@ int main(int argc, char** argv) {
     std::fputs(Usage, stderr);
     return cli::ExitUsage;
   }
+  Console console(stdout);
   const std::string_view name = argv[1];
   if (name == "-h" || name == "--help" || name == "help") {
     std::fputs(Usage, stdout);
-    return checkedOutput(cli::ExitOk);
+    return checkedOutput(console, cli::ExitOk);
   }
   for (const Command& command : Commands) {
     if (command.name == name) {
       AiRegistry ais;  // the command's AIs; it loads the external ones it is told of
-      return checkedOutput(command.run(cli::Args(argv + 2, argv + argc), ais));
+      return checkedOutput(console, command.run(console, cli::Args(argv + 2, argv + argc), ais));
     }
   }
   std::fprintf(stderr, "unknown subcommand '%s'\n%s", argv[1], Usage);

@@ -9,6 +9,7 @@
 #include "ai/external/external_ai.h"
 #include "board/board.h"
 #include "game/sequence.h"
+#include "sys/console.h"
 
 class AiRegistry;
 
@@ -20,8 +21,8 @@ class AiPlayer {
   bool isExternal() const { return external_ != nullptr; }
   // Decisions an external AI lost to faults so far; 0 for a built-in AI.
   int faults() const { return external_ ? external_->faults() : 0; }
-  // As the registry's decide(number, board, next), with this player's own process.
-  Decision decide(Board board, NextSequence next);
+  // As the registry's decide(number, board, next, console), with this player's own process.
+  Decision decide(Board board, NextSequence next, Console& console);
 
  private:
   int number_;

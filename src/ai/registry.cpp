@@ -37,13 +37,13 @@ int AiRegistry::findByName(std::string_view wanted) const {
   return -1;
 }
 
-Decision AiRegistry::decide(int number, Board board, NextSequence next) {
-  if (isBuiltin(number)) return BuiltinAis[number].function(board, next, ++builtinRuns_[number]);
+Decision AiRegistry::decide(int number, Board board, NextSequence next, Console& console) {
+  if (isBuiltin(number)) return BuiltinAis[number].function(board, next, ++builtinRuns_[number], console);
   const ExternalAiSpec* entry = external(number);
   if (!entry) return NoMove;
   std::unique_ptr<ExternalAi>& process = processes_[number - BuiltinAiCount];
   if (!process) process = std::make_unique<ExternalAi>(*entry);
-  const Move answer = process->decide(board, next);
+  const Move answer = process->decide(board, next, console);
   return {answer, process->lastFault()};
 }
 

@@ -14,6 +14,7 @@
 #include "ai/builtin/ais.h"
 #include "ai/decision.h"
 #include "ai/external/external_ai_spec.h"
+#include "sys/console.h"
 
 class ExternalAi;
 
@@ -50,10 +51,10 @@ class AiRegistry {
   // The number of the AI called `name` (built-in or external), or -1.
   int findByName(std::string_view name) const;
 
-  // Runs AI `number` on the two copies; (-1, -1) without calling anything for a number that
-  // is no AI. An external AI answers through the one process this registry keeps for it, with
-  // the fault, if any, that cost it its answer.
-  Decision decide(int number, Board board, NextSequence next);
+  // Runs AI `number` on the two copies, its lines going to `console`; (-1, -1) without calling
+  // anything for a number that is no AI. An external AI answers through the one process this registry keeps
+  // for it, with the fault, if any, that cost it its answer.
+  Decision decide(int number, Board board, NextSequence next, Console& console);
 
   // Reads the external AIs from `path` (replacing any read before; a missing file gives none).
   // Each broken line, and an unreadable file, adds a message to `problems` and the other lines

@@ -14,17 +14,17 @@ int elapsedMilliseconds(std::chrono::steady_clock::time_point t0, std::chrono::s
 }
 
 template <typename Decide>
-Decision runWith(GameState& g, const char* name, Decide decide) {
+Decision runWith(GameState& g, const char* name, Console& console, Decide decide) {
   // The AI gets copies: nothing it does to them reaches the game.
   const NextSequence next = rotatedSequence(g.sequence, currentPair(g));
   const Board board = g.board;
 
-  consolePrintf("> 計算開始 : %s\n", printableText(name).c_str());  // a name from data/ais.txt
+  console.print("> 計算開始 : %s\n", printableText(name).c_str());  // a name from data/ais.txt
   const auto t0 = std::chrono::steady_clock::now();
-  const Decision decision = decide(board, next);
+  const Decision decision = decide(board, next, console);
   const auto t1 = std::chrono::steady_clock::now();
   const Move result = decision.move;
-  consolePrintf("> 計算終了 (%d ms) \n> Result:(%d,%d)\n", elapsedMilliseconds(t0, t1), result.x, result.r);
+  console.print("> 計算終了 (%d ms) \n> Result:(%d,%d)\n", elapsedMilliseconds(t0, t1), result.x, result.r);
 
   // The pair goes where the AI says without testing its cells; the player still drops it.
   if (isValidPlacement(result)) {
@@ -36,14 +36,17 @@ Decision runWith(GameState& g, const char* name, Decide decide) {
 }
 }  // namespace
 
-Decision runAi(GameState& g, AiRegistry& registry, int number) {
-  return runWith(g, registry.name(number),
-                 [&registry, number](const Board& b, const NextSequence& n) { return registry.decide(number, b, n); });
+Decision runAi(GameState& g, AiRegistry& registry, int number, Console& console) {
+  return runWith(g, registry.name(number), console,
+                 [&registry, number](const Board& b, const NextSequence& n, Console& c) {
+                   return registry.decide(number, b, n, c);
+                 });
 }
 
-Decision runAi(GameState& g, AiPlayer& player) {
-  return runWith(g, player.name(),
-                 [&player](const Board& b, const NextSequence& n) { return player.decide(b, n); });
+Decision runAi(GameState& g, AiPlayer& player, Console& console) {
+  return runWith(g, player.name(), console, [&player](const Board& b, const NextSequence& n, Console& c) {
+    return player.decide(b, n, c);
+  });
 }
 
 std::string wrongAnswerLine(Move answer) {
@@ -51,8 +54,8 @@ std::string wrongAnswerLine(Move answer) {
          ") is not one of the 22 placements; the pair stays where it was";
 }
 
-Decision askAi(GameState& g, AiRegistry& registry, int number) {
-  const Decision decision = runAi(g, registry, number);
-  if (decision.wrongAnswer()) consolePrintf("%s\n", wrongAnswerLine(decision.move).c_str());
+Decision askAi(GameState& g, AiRegistry& registry, int number, Console& console) {
+  const Decision decision = runAi(g, registry, number, console);
+  if (decision.wrongAnswer()) console.print("%s\n", wrongAnswerLine(decision.move).c_str());
   return decision;
 }

@@ -4,6 +4,7 @@
 #include "app/chain_playback.h"
 #include "app/key_table.h"
 #include "app/mouse.h"
+#include "app/window_console.h"
 #include "game/turn.h"
 
 void runEveryStateCommands(GameState& g, WindowSettings& settings, const InputState& in) {
@@ -12,7 +13,7 @@ void runEveryStateCommands(GameState& g, WindowSettings& settings, const InputSt
 
 void RunSelectedAi(GameState& g) {
   AiSelector& s = theAiSelector();
-  if (s.ais) askAi(g, *s.ais, s.selectedAi);
+  if (s.ais) askAi(g, *s.ais, s.selectedAi, windowConsole());
 }
 
 void runControlCommands(GameState& g, WindowSettings& settings, const InputState& in) {

@@ -50,17 +50,17 @@ FileError readTemplate(GtrTemplate& t) {
 
 int LoadGtrTemplate(GtrTemplate& t) { return readTemplate(t) ? -1 : 0; }
 
-void DumpGtrTemplate() {
+void DumpGtrTemplate(Console& console) {
   GtrTemplate t;  // all zero: a missing file dumps as 13 lines of six zeros
   // A file that is simply not there is the ordinary case and stays silent; anything else at
   // the name (a folder, a FIFO, a file too large) is worth a line.
   const FileError error = readTemplate(t);
   if (error && !(error.problem == FileProblem::CannotOpen && error.systemError == ENOENT))
-    consolePrintf("%s\nテンプレートを読み込めませんでした: %s\n", TemplatePath,
+    console.print("%s\nテンプレートを読み込めませんでした: %s\n", TemplatePath,
                   describeInJapanese(error).c_str());
   for (const auto& row : t.cells) {
     std::string line;
     for (const std::int8_t value : row) line += std::to_string(value);
-    consolePrintf("%s\n", line.c_str());
+    console.print("%s\n", line.c_str());
   }
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "sys/console.h"
+
 struct GtrTemplate {
   std::array<std::array<std::int8_t, 6>, 13> cells{};
 };
@@ -12,6 +14,6 @@ struct GtrTemplate {
 // there, not a regular file, or larger than the text file limit.
 int LoadGtrTemplate(GtrTemplate& t);
 
-// The D key: loads the template afresh and prints it on the console, 13 rows of numbers,
+// The D key: loads the template afresh and prints it on `console`, 13 rows of numbers,
 // after a line saying why when something is at the name but cannot be read.
-void DumpGtrTemplate();
+void DumpGtrTemplate(Console& console);

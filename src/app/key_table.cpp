@@ -9,6 +9,7 @@
 #include "app/log_panel.h"
 #include "app/placement_overlay.h"
 #include "app/position_commands.h"
+#include "app/window_console.h"
 #include "game/history.h"
 #include "game/pair_moves.h"
 #include "game/turn.h"
@@ -39,7 +40,8 @@ constexpr auto Table = std::to_array<KeyBinding>({
     {Key::T, "T", NoKey, nullptr, KeyStage::EveryState, false,
      [](GameState& g, WindowSettings&) { initialiseGame(g); }},
     {Key::R, "R", NoKey, nullptr, KeyStage::EveryState, false, onGame<retryGame>},
-    {Key::S, "S", NoKey, nullptr, KeyStage::EveryState, false, onGame<saveReplay>},
+    {Key::S, "S", NoKey, nullptr, KeyStage::EveryState, false,
+     [](GameState& g, WindowSettings&) { saveReplay(g, windowConsole()); }},
     {Key::F1, "F1", NoKey, nullptr, KeyStage::EveryState, false,
      [](GameState&, WindowSettings& s) { s.helpVisible = !s.helpVisible; }},
     {Key::UpArrow, "↑", NoKey, nullptr, KeyStage::EveryState, false, onGame<undoMove>},
@@ -67,7 +69,7 @@ constexpr auto Table = std::to_array<KeyBinding>({
     {Key::C, "C", NoKey, nullptr, KeyStage::Pair, true, onGame<RunSelectedAi>},
     {Key::F, "F", NoKey, nullptr, KeyStage::Pair, true, onGame<redoMove>},
     {Key::D, "D", NoKey, nullptr, KeyStage::Pair, true,
-     [](GameState&, WindowSettings&) { DumpGtrTemplate(); }},
+     [](GameState&, WindowSettings&) { DumpGtrTemplate(windowConsole()); }},
 
     // Saving and copying do nothing mid-chain, when there is no pair in play.
     {Key::W, "W", NoKey, nullptr, KeyStage::Position, true,

@@ -13,9 +13,9 @@
 #include "app/main_loop.h"
 #include "app/mouse.h"
 #include "app/program_options.h"
+#include "app/window_console.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
-#include "sys/console.h"
 #include "sys/signal_cleanup.h"
 
 namespace {
@@ -55,10 +55,11 @@ int main(int argc, char** argv) {
     return -1;
   }
   kit::acceptDroppedFiles(true);
-  // The console stays process-wide; the log strip gets a copy of every line from here on,
-  // shown or not, so that the L key brings up the lines already printed too.
+  // The log strip gets a copy of every console line from here on, shown or not, so that the
+  // L key brings up the lines already printed too.
+  Console& console = windowConsole();
   LogPanel& logPanel = theLogPanel();
-  setConsoleCopy(&logPanel.lines);
+  console.copyTo(&logPanel.lines);
   if (options.logPanel) showLogPanel(logPanel, true);
 
   // The AIs of the selector: the built-in ones and those ./data/ais.txt lists; a broken line
@@ -66,14 +67,13 @@ int main(int argc, char** argv) {
   AiRegistry ais;
   std::vector<std::string> problems;
   ais.loadExternalFile(DefaultExternalAiFile, problems);
-  for (const std::string& p : problems) consolePrintf("> %s\n", p.c_str());
+  for (const std::string& p : problems) console.print("> %s\n", p.c_str());
   theAiSelector().ais = &ais;
   theAiSelector().names = ais.names();
   initialiseGame(theGame());
 
   runMainLoop({frameUpdate, drawFrame});
 
-  setConsoleCopy(nullptr);
   std::fflush(stdout);
   kit::shutdown();
   return 0;

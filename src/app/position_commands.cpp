@@ -1,7 +1,7 @@
 #include "app/position_commands.h"
 
 #include "app/key_table.h"
-#include "sys/console.h"
+#include "app/window_console.h"
 #include "platform/kit.h"
 #include "position/position_load.h"
 #include "position/position_save.h"
@@ -10,30 +10,30 @@ namespace {
 
 constexpr const char* ClipboardName = "クリップボード";
 
-void copyPosition(const GameState& g) {
+void copyPosition(const GameState& g, Console& console) {
   if (kit::setClipboardText(positionText(g)) != 0) {
-    consolePrintf("局面をクリップボードにコピーできませんでした\n");
+    console.print("局面をクリップボードにコピーできませんでした\n");
     return;
   }
-  consolePrintf("局面をクリップボードにコピーしました.\n");
+  console.print("局面をクリップボードにコピーしました.\n");
 }
 
-void pastePosition(GameState& g) {
+void pastePosition(GameState& g, Console& console) {
   const std::optional<std::string> text = kit::clipboardText();
   if (!text) {
-    consolePrintf("%s\n局面をロードできませんでした: テキストがありません\n", ClipboardName);
+    console.print("%s\n局面をロードできませんでした: テキストがありません\n", ClipboardName);
     return;
   }
-  loadPastedPosition(g, ClipboardName, *text);
+  loadPastedPosition(g, ClipboardName, *text, console);
 }
 
 }  // namespace
 
 void runPositionCommand(GameState& g, PositionCommand command) {
   switch (command) {
-    case PositionCommand::SaveFile: savePositionFile(g); break;
-    case PositionCommand::Copy: copyPosition(g); break;
-    case PositionCommand::Paste: pastePosition(g); break;
+    case PositionCommand::SaveFile: savePositionFile(g, windowConsole()); break;
+    case PositionCommand::Copy: copyPosition(g, windowConsole()); break;
+    case PositionCommand::Paste: pastePosition(g, windowConsole()); break;
   }
 }
 

@@ -18,12 +18,12 @@ const char* glyph(CellCode code) {
 }
 }  // namespace
 
-void dumpBoard(const Board& board) {
+void dumpBoard(const Board& board, Console& console) {
   for (int y = 13; y >= 1; --y) {
     std::string line = "■";
     for (int x = 1; x <= 6; ++x) line += glyph(board.at(x, y));
     line += "■";
-    consolePrintf("%s\n", line.c_str());
+    console.print("%s\n", line.c_str());
   }
-  consolePrintf("■■■■■■■■\n");
+  console.print("■■■■■■■■\n");
 }

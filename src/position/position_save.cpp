@@ -13,15 +13,15 @@ constexpr std::string_view Saved = "局面";
 
 std::string positionText(const GameState& g) { return formatPosition(positionOf(g)); }
 
-std::optional<std::string> savePositionFile(const GameState& g) {
-  return saveNumbered(NumberedFolder{"position", ".txt", Saved}, positionText(g));
+std::optional<std::string> savePositionFile(const GameState& g, Console& console) {
+  return saveNumbered(NumberedFolder{"position", ".txt", Saved}, positionText(g), console);
 }
 
-bool writePositionFile(const GameState& g, const std::string& path) {
+bool writePositionFile(const GameState& g, const std::string& path, Console& console) {
   if (const FileError error = writeOutputFile(path, positionText(g), WriteMode::CreateNew)) {
-    reportSaveFailure(Saved, path, describeInJapanese(error));
+    reportSaveFailure(Saved, path, describeInJapanese(error), console);
     return false;
   }
-  consolePrintf("%s\n局面を保存しました.\n", path.c_str());
+  console.print("%s\n局面を保存しました.\n", path.c_str());
   return true;
 }

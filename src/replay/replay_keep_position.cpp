@@ -34,9 +34,9 @@ std::string replayLossWarning(const GameState& g) {
   return {};
 }
 
-void keepPositionBesideReplay(const GameState& g, const std::string& replayPath) {
+void keepPositionBesideReplay(const GameState& g, const std::string& replayPath, Console& console) {
   const std::string warning = replayLossWarning(g);
   if (warning.empty()) return;
-  consolePrintf("注意: %s。今の局面を局面ファイルにも保存します.\n", warning.c_str());
-  writePositionFile(g, besidePath(replayPath));
+  console.print("注意: %s。今の局面を局面ファイルにも保存します.\n", warning.c_str());
+  writePositionFile(g, besidePath(replayPath), console);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "sys/console.h"
 
 // Why the replay of `g` will not give back the game as it stands, in the console's words;
 // empty when it will.
@@ -12,4 +13,4 @@ std::string replayLossWarning(const GameState& g);
 
 // After a replay of `g` was written at `replayPath` (".../NNNN.rep"): when the replay loses
 // something, prints the warning and writes the current position beside it (".../NNNN.txt").
-void keepPositionBesideReplay(const GameState& g, const std::string& replayPath);
+void keepPositionBesideReplay(const GameState& g, const std::string& replayPath, Console& console);

@@ -36,9 +36,9 @@ ReplayFileRead readReplayFile(const std::string& path) {
   return {std::move(read.record), printableText(path) + "\nリプレイをロードしました.\n"};
 }
 
-bool loadReplay(GameState& g, const std::string& path) {
+bool loadReplay(GameState& g, const std::string& path, Console& console) {
   const ReplayFileRead read = readReplayFile(path);
-  consolePrintf("%s", read.message.c_str());
+  console.print("%s", read.message.c_str());
   if (!read.record) return false;
   rebuildReplay(g, *read.record);
   return true;

@@ -20,23 +20,23 @@ std::string saveProblem(const FileError& error) {
 
 }  // namespace
 
-bool saveReplay(const GameState& g) {
+bool saveReplay(const GameState& g, Console& console) {
   const ReplayRecord record = replayRecordOf(g);
   if (record.moveCount > ReplayMaxMoves) {
-    consolePrintf(
+    console.print(
         "リプレイを保存できませんでした: %d手のゲームは長すぎてリプレイ形式に収まりません (最大%d手)\n",
         record.moveCount, ReplayMaxMoves);
     return false;
   }
   if (const std::string problem = replayProblem(record); !problem.empty()) {
-    consolePrintf("リプレイを保存できませんでした: %s\n", problem.c_str());
+    console.print("リプレイを保存できませんでした: %s\n", problem.c_str());
     return false;
   }
   const ReplayBytes bytes = writeReplay(record);
   const std::optional<std::string> path =
       saveNumbered(NumberedFolder{"replay", ".rep", "リプレイ", saveProblem},
-                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), console);
   if (!path) return false;
-  keepPositionBesideReplay(g, *path);
+  keepPositionBesideReplay(g, *path, console);
   return true;
 }

@@ -1,21 +1,32 @@
 #pragma once
-// The console: every line the AIs, the replay commands and the board dump print goes
-// through here, UTF-8, flushed at once. Tools and tests may point it at another stream
-// (a memory stream to capture an AI's lines, for example).
+// A console: where the lines of the AIs, the commands and the board dump go, UTF-8, each write
+// flushed at once. `main` of the window and of tokokupuro-cli each makes one on standard
+// output and hands it to what prints; a worker that plays beside others gets a quiet one, and
+// a tool or a test that wants an AI's lines prints into a ConsoleCapture.
 #include <cstdio>
 
 class ConsoleLines;
 
-FILE* consoleStream();
-void setConsoleStream(FILE* stream);
+class Console {
+ public:
+  // Writes go to `stream`; a console made with nullptr is quiet: its writes go nowhere.
+  explicit Console(std::FILE* stream) : stream_(stream) {}
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
-// While set, what each console write puts on the stream is also appended to `copy` (the
-// window's log strip); the stream gets the same bytes as without it. nullptr ends the copy.
-void setConsoleCopy(ConsoleLines* copy);
+  // printf-style write, flushed afterwards.
+  void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// printf-style write to the console stream, flushed afterwards.
-void consolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // While set, what each write puts on the stream is also appended to `copy` (the window's log
+  // strip); the stream gets the same bytes as without it. nullptr ends the copy.
+  void copyTo(ConsoleLines* copy) { copy_ = copy; }
 
-// The system's error number of the first console write that failed, 0 while every write
-// succeeded: a tool checks it before it reports success.
-int consoleWriteError();
+  // The system's error number of the first write that failed, 0 while every write succeeded:
+  // a tool checks it before it reports success.
+  int writeError() const { return firstWriteError_; }
+
+ private:
+  std::FILE* stream_;
+  ConsoleLines* copy_ = nullptr;
+  int firstWriteError_ = 0;
+};

@@ -2,18 +2,20 @@
 
 #include <cstdlib>
 
-#include "sys/console.h"
-
-ConsoleCapture::ConsoleCapture() : previous_(consoleStream()), memory_(open_memstream(&data_, &size_)) {
-  if (!memory_) {
+namespace {
+std::FILE* openMemory(char** data, std::size_t* size) {
+  std::FILE* memory = open_memstream(data, size);
+  if (!memory) {
     std::perror("open_memstream");
     std::exit(EXIT_FAILURE);
   }
-  setConsoleStream(memory_);
+  return memory;
 }
+}  // namespace
+
+ConsoleCapture::ConsoleCapture() : memory_(openMemory(&data_, &size_)) {}
 
 ConsoleCapture::~ConsoleCapture() {
-  setConsoleStream(previous_);
   std::fclose(memory_);
   std::free(data_);
 }

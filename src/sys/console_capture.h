@@ -1,9 +1,11 @@
 #pragma once
-// Points the console at a memory stream while the object lives, then back where it was: how a
-// tool or a test takes what an AI or a command printed.
+// A console that prints into memory: how a tool or a test takes what an AI or a command
+// printed. Hand its console to what prints, then read the text.
 #include <cstddef>
 #include <cstdio>
 #include <string>
+
+#include "sys/console.h"
 
 class ConsoleCapture {
  public:
@@ -12,6 +14,9 @@ class ConsoleCapture {
   ConsoleCapture(const ConsoleCapture&) = delete;
   ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
+  // The console to print into.
+  Console& console() { return console_; }
+
   // Everything printed so far.
   std::string text();
 
@@ -19,9 +24,9 @@ class ConsoleCapture {
   std::string take();
 
  private:
-  FILE* previous_;
   char* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t taken_ = 0;
-  FILE* memory_;
+  std::FILE* memory_;
+  Console console_{memory_};  // after memory_, which it writes to
 };

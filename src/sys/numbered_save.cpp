@@ -21,44 +21,47 @@ std::string numberedPath(const NumberedFolder& where, int number) {
 // Creates the folder on the first save; anything else already at its name ends the save.
 // A failed create also reports something else at the name as "File exists", so what stands
 // there is looked at before the error is believed.
-bool ensureFolder(const NumberedFolder& where) {
+bool ensureFolder(const NumberedFolder& where, Console& console) {
   const std::filesystem::path folder(where.folder);
   std::error_code error;
   if (std::filesystem::create_directory(folder, error)) {
-    consolePrintf("%.*sフォルダを作成しました\n", static_cast<int>(where.folder.size()), where.folder.data());
+    console.print("%.*sフォルダを作成しました\n", static_cast<int>(where.folder.size()), where.folder.data());
     return true;
   }
   std::error_code ignored;
   if (std::filesystem::is_directory(folder, ignored)) return true;
   if (std::filesystem::exists(std::filesystem::symlink_status(folder, ignored))) {
-    reportSaveFailure(where.what, folderPath(where), "フォルダではないものがあります");
+    reportSaveFailure(where.what, folderPath(where), "フォルダではないものがあります", console);
   } else {
-    reportSaveFailure(where.what, folderPath(where), "フォルダを作成できません (" + error.message() + ")");
+    reportSaveFailure(where.what, folderPath(where), "フォルダを作成できません (" + error.message() + ")",
+                      console);
   }
   return false;
 }
 
 }  // namespace
 
-void reportSaveFailure(std::string_view what, const std::string& path, const std::string& problem) {
-  consolePrintf("%s\n%.*sを保存できませんでした: %s\n", path.c_str(), static_cast<int>(what.size()),
+void reportSaveFailure(std::string_view what, const std::string& path, const std::string& problem,
+                       Console& console) {
+  console.print("%s\n%.*sを保存できませんでした: %s\n", path.c_str(), static_cast<int>(what.size()),
                 what.data(), problem.c_str());
 }
 
-std::optional<std::string> saveNumbered(const NumberedFolder& where, std::string_view bytes) {
-  if (!ensureFolder(where)) return std::nullopt;
+std::optional<std::string> saveNumbered(const NumberedFolder& where, std::string_view bytes,
+                                        Console& console) {
+  if (!ensureFolder(where, console)) return std::nullopt;
   for (int number = 0; number < NumberedNames; ++number) {
     const std::string path = numberedPath(where, number);
     const FileError error = writeOutputFile(path, bytes, WriteMode::CreateNew);
     if (error.problem == FileProblem::AlreadyExists) continue;
     if (error) {
-      reportSaveFailure(where.what, path, where.describe(error));
+      reportSaveFailure(where.what, path, where.describe(error), console);
       return std::nullopt;
     }
-    consolePrintf("%s\n%.*sを保存しました.\n", path.c_str(), static_cast<int>(where.what.size()),
+    console.print("%s\n%.*sを保存しました.\n", path.c_str(), static_cast<int>(where.what.size()),
                   where.what.data());
     return path;
   }
-  reportSaveFailure(where.what, folderPath(where), "0000から9999までの番号がすべて使われています");
+  reportSaveFailure(where.what, folderPath(where), "0000から9999までの番号がすべて使われています", console);
   return std::nullopt;
 }

@@ -13,7 +13,7 @@
 // The console picture of `board`, as dumpBoard prints it.
 inline std::string dumpText(const Board& board) {
   ConsoleCapture capture;
-  dumpBoard(board);
+  dumpBoard(board, capture.console());
   return capture.text();
 }
 

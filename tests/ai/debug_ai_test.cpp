@@ -11,7 +11,7 @@
 namespace {
 std::string runDebug(const Board& board) {
   ConsoleCapture capture;
-  EXPECT_EQ(AiDebug(board, uniformSequence(Red, Blue), 1), NoMove);
+  EXPECT_EQ(AiDebug(board, uniformSequence(Red, Blue), 1, capture.console()), NoMove);
   return capture.text();
 }
 

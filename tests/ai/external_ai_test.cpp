@@ -95,13 +95,13 @@ TEST(ExternalAi, KeepsOneProcessAcrossDecisionsAndPrintsItsLogAndErrors) {
                         "n=$((n+1)); echo \"log decision $n pid $$\"; echo 'to stderr' >&2; "
                         "printf 'move 2 %d\\r\\n' $n; done"));
   ConsoleCapture capture;
-  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Red)), (Move{2, 1}));
+  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Red), capture.console()), (Move{2, 1}));
   const std::string first = capture.take();
   EXPECT_NE(first.find("> sh-ai: started 'test program' (protocol 1)\n"), std::string::npos) << first;
   EXPECT_NE(first.find("\ndecision 1 pid "), std::string::npos) << first;
   EXPECT_NE(first.find("> sh-ai stderr: to stderr\n"), std::string::npos) << first;
 
-  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Red)), (Move{2, 2}));
+  EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Red), capture.console()), (Move{2, 2}));
   const std::string second = capture.take();
   EXPECT_EQ(second.find("started"), std::string::npos) << second;
   EXPECT_NE(second.find("decision 2 pid "), std::string::npos) << second;
@@ -120,7 +120,7 @@ TEST(ExternalAi, TheRequestIsAPositionFileOfWhatABuiltInAiReceives) {
     ExternalAi ai(shellAi(std::string(Hello) + "while read -r l; do echo \"$l\" >> '" + dump.string() +
                           "'; [ \"$l\" = '# go' ] && echo 'move none'; done"));
     ConsoleCapture capture;
-    EXPECT_EQ(ai.decide(board, next), NoMove);
+    EXPECT_EQ(ai.decide(board, next, capture.console()), NoMove);
     request = readFile(dump);
   }
   // Only now: the program writes down every line it reads, the quit at its end too.
@@ -189,7 +189,7 @@ TEST(ExternalAi, EveryFaultIsToldCostsNoMoveAndStopsTheProgram) {
     if (c.script.empty()) entry.command = {"/nonexistent/program"};
     ExternalAi ai(entry);
     ConsoleCapture capture;
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), NoMove);
     const std::string text = capture.text();
     EXPECT_NE(text.find("> sh-ai: "), std::string::npos) << text;
     EXPECT_NE(text.find(c.message), std::string::npos) << text;
@@ -210,9 +210,9 @@ TEST(ExternalAi, StartsAfreshOnTheRequestAfterAFault) {
                           marker.string() + "' ]; then echo 'move 4 0'; else touch '" + marker.string() +
                           "'; exit 1; fi; done"));
     ConsoleCapture capture;
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), NoMove);
     EXPECT_NE(capture.take().find("exited with code 1 before answering"), std::string::npos);
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{4, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{4, Up}));
     EXPECT_NE(capture.take().find("started"), std::string::npos);
   }
   // Only now: the program's quit ends its request loop, and it makes the marker again.
@@ -241,7 +241,7 @@ TEST(ExternalAi, ClosingSaysQuitAndKillsAProgramThatStaysOn) {
     {
       ExternalAi ai(shellAi(c.script));
       ConsoleCapture capture;
-      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), NoMove);
       pid = loggedPid(capture.text());
       ASSERT_GT(pid, 0) << capture.text();
     }
@@ -270,7 +270,7 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     g.pairRotation = Up;
     const GameState before = g;
     ConsoleCapture capture;
-    EXPECT_EQ(runAi(g, ais, number).move, c.expected);
+    EXPECT_EQ(runAi(g, ais, number, capture.console()).move, c.expected);
     const std::string expected =
         "> 計算開始 : sh-ai\n> sh-ai: started 'test program' \\(protocol 1\\)\nthinking\n"
         "> 計算終了 \\([0-9]+ ms\\) \n> Result:\\(" +
@@ -284,7 +284,7 @@ TEST(ExternalAi, RunsThroughTheRunnerLikeABuiltInAi) {
     // A player of its own runs a process of its own, with the same answer.
     AiPlayer player(ais, number);
     EXPECT_STREQ(player.name(), "sh-ai");
-    EXPECT_EQ(runAi(g, player).move, c.expected);
+    EXPECT_EQ(runAi(g, player, capture.console()).move, c.expected);
   }
 }
 
@@ -309,7 +309,7 @@ TEST(ExternalAi, WhatItWritesReachesTheConsoleEscapedAndUncut) {
     entry.name = "sh\033[31m-ai";
     ExternalAi ai(entry);
     ConsoleCapture capture;
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{2, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{2, Up}));
     const std::string text = capture.text();
     EXPECT_NE(text.find(c.shown), std::string::npos) << text;
     EXPECT_NE(text.find("> sh\\x1b[31m-ai: started 'test program'"), std::string::npos) << text;
@@ -340,7 +340,7 @@ TEST(ExternalAi, StandardErrorIsShownUpToTheLimitsOfADecisionAndTheRestCounted) 
     ConsoleCapture capture;
     for (int decision = 1; decision <= 2; ++decision) {  // the limits hold for each decision
       SCOPED_TRACE(decision);
-      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{2, Up}));
+      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{2, Up}));
       const std::string text = capture.take();
       const std::string dropped = "> sh-ai stderr: " + std::to_string(c.droppedBytes) +
                                   " bytes dropped in this decision (" + std::to_string(c.droppedLines) +
@@ -375,16 +375,16 @@ TEST(ExternalAi, OutputWaitingBeforeARequestIsAFaultAndTheProgramStartsAfresh) {
     ExternalAi ai(shellAi(c.script));
     ConsoleCapture capture;
     for (int decision = 1; decision < c.faultyDecision; ++decision)
-      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{4, Up}));
+      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{4, Up}));
     capture.take();
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), NoMove);
     const std::string text = capture.take();
     EXPECT_NE(text.find("> sh-ai: wrote " + std::string(c.early) + " before it was asked; no move"), std::string::npos)
         << text;
     EXPECT_FALSE(ai.running());
     EXPECT_EQ(ai.faults(), 1);
     // Started afresh, the program is asked before its early output is looked at again.
-    ai.decide(someBoard(), uniformSequence(Red, Blue));
+    ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console());
     EXPECT_NE(capture.take().find("started"), std::string::npos);
   }
 }
@@ -407,8 +407,8 @@ TEST(ExternalAiOptions, AStrictVersionOneProgramGetsNoSetLinesAndKeepsWorking) {
     entry.settings = {{"risk", 0.5}};
     ExternalAi ai(entry);
     ConsoleCapture capture;
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{1, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{1, Up}));
     const std::string text = capture.text();
     EXPECT_NE(text.find("> sh-ai: started 'strict' (protocol 1)\n"), std::string::npos) << text;
     EXPECT_EQ(
@@ -437,7 +437,7 @@ TEST(ExternalAiOptions, SendsOnlyTheValuesTheProgramHasNotReceived) {
     entry.settings = {{"a", 2.6}, {"b", 0.5}, {"c", 12}, {"zz", 1}};
     ExternalAi ai(entry);
     ConsoleCapture capture;
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{1, Up}));
     const std::string first = capture.take();
     EXPECT_NE(first.find("thinking it over\n> sh-ai: started 'tunable' (protocol 2)\n"), std::string::npos)
         << first;
@@ -447,11 +447,11 @@ TEST(ExternalAiOptions, SendsOnlyTheValuesTheProgramHasNotReceived) {
               std::string::npos)
         << first;
     ASSERT_EQ(ai.options().size(), 3u);
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{1, Up}));
     ai.changeSettings({{"a", 3}, {"b", 0.1}});
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), NoMove);
-    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{1, Up}));
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), NoMove);
+    EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{1, Up}));
     const std::string later = capture.take();
     EXPECT_NE(later.find("started 'tunable'"), std::string::npos) << later;
     EXPECT_EQ(later.find("setting"), std::string::npos) << later;  // told at the first start only
@@ -503,7 +503,7 @@ TEST(ExternalAiOptions, ABadDeclarationIsToldAndIgnoredAndTheGoodOnesStillWork) 
       entry.settings = {{"good", 4}};
       ExternalAi ai(entry);
       ConsoleCapture capture;
-      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue)), (Move{1, Up}));
+      EXPECT_EQ(ai.decide(someBoard(), uniformSequence(Red, Blue), capture.console()), (Move{1, Up}));
       const std::string text = capture.text();
       EXPECT_EQ(linesStartingWith(text, "> sh-ai: declaration "), 1) << text;
       EXPECT_NE(text.find("> sh-ai: declaration " + c.message), std::string::npos) << text;

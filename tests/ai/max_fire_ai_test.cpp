@@ -14,7 +14,7 @@ struct AiRun {
 
 AiRun run(AiFunction ai, const Board& board, const NextSequence& next) {
   ConsoleCapture capture;
-  const Move result = ai(board, next, 1);
+  const Move result = ai(board, next, 1, capture.console());
   return {result, capture.text()};
 }
 

@@ -33,6 +33,7 @@ const OpeningCase openingCases[] = {
 }  // namespace
 
 TEST(OpeningAi, DecisionTableRows) {
+  Console quiet(nullptr);  // the opening AI prints nothing
   for (const OpeningCase& c : openingCases) {
     EXPECT_EQ(ChooseOpeningMove(c.a1, c.c1, c.a2, c.c2), c.expected) << c.what;
 
@@ -40,27 +41,29 @@ TEST(OpeningAi, DecisionTableRows) {
     NextSequence next = uniformSequence(Green, Yellow);
     setPair(next, 0, c.a1, c.c1);
     setPair(next, 1, c.a2, c.c2);
-    EXPECT_EQ(AiOpening(emptyBoard(), next, 1), c.expected) << c.what;
+    EXPECT_EQ(AiOpening(emptyBoard(), next, 1, quiet), c.expected) << c.what;
     setPair(next, 2, c.a1, c.a1);
     setPair(next, 3, c.c1, c.c1);
-    EXPECT_EQ(AiOpening(emptyBoard(), next, 1), c.expected) << c.what;
+    EXPECT_EQ(AiOpening(emptyBoard(), next, 1, quiet), c.expected) << c.what;
   }
 }
 
 TEST(OpeningAi, AnyBlobInRowsOneToTwelveGivesColumnOneUp) {
+  Console quiet(nullptr);                         // the opening AI prints nothing
   NextSequence next = uniformSequence(Red, Red);  // (2, Right) on an empty board
   for (const auto& [x, y, code] : {std::tuple{1, 1, Red}, {6, 12, Garbage}, {4, 7, Green}}) {
     Board board = emptyBoard();
     board.at(x, y) = code;
     EXPECT_FALSE(IsOpeningBoard(board));
-    EXPECT_EQ(AiOpening(board, next, 1), (Move{1, Up})) << x << "," << y;
+    EXPECT_EQ(AiOpening(board, next, 1, quiet), (Move{1, Up})) << x << "," << y;
   }
 }
 
 TEST(OpeningAi, BlobsOnlyInRowsThirteenAndFourteenStillOpen) {
+  Console quiet(nullptr);  // the opening AI prints nothing
   Board board = emptyBoard();
   board.at(3, 13) = Red;
   board.at(5, 14) = Blue;
   EXPECT_TRUE(IsOpeningBoard(board));
-  EXPECT_EQ(AiOpening(board, uniformSequence(Red, Red), 1), (Move{2, Right}));
+  EXPECT_EQ(AiOpening(board, uniformSequence(Red, Red), 1, quiet), (Move{2, Right}));
 }

@@ -70,7 +70,7 @@ TEST(Runner, InvalidResultsArePrintedAndLeaveThePairWhereItWas) {
     GameState g = gameWithPairAtSixLeft();
     const GameState before = g;
     ConsoleCapture capture;
-    EXPECT_EQ(runAi(g, ais, c.number).move, c.expected) << c.name;
+    EXPECT_EQ(runAi(g, ais, c.number, capture.console()).move, c.expected) << c.name;
     EXPECT_TRUE(std::regex_match(capture.text(), std::regex(runLines(c.name, c.ownLines, c.result))))
         << capture.text();
     EXPECT_EQ(g.pairX, 6);
@@ -85,7 +85,7 @@ TEST(Runner, ValidResultMovesThePairWithoutTestingItsCells) {
   for (int y = 1; y <= 14; ++y) g.board.at(1, y) = Garbage;  // "pm" answers (1, Up) here
   const GameState before = g;
   ConsoleCapture capture;
-  EXPECT_EQ(runAi(g, ais, AiOpeningNumber).move, (Move{1, Up}));
+  EXPECT_EQ(runAi(g, ais, AiOpeningNumber, capture.console()).move, (Move{1, Up}));
   EXPECT_TRUE(std::regex_match(capture.text(), std::regex(runLines("pm", "", "1,0")))) << capture.text();
   EXPECT_EQ(g.pairX, 1);
   EXPECT_EQ(g.pairRotation, Up);
@@ -108,7 +108,7 @@ TEST(Runner, TheAiSeesTheSequenceFromTheCurrentPair) {
     setPair(g.sequence, c.currentPair, Red, Red);
     setPair(g.sequence, (c.currentPair + 1) % SequencePairs, Blue, Blue);
     ConsoleCapture capture;
-    EXPECT_EQ(runAi(g, ais, AiOpeningNumber).move, (Move{2, Right})) << c.moveIndex;
+    EXPECT_EQ(runAi(g, ais, AiOpeningNumber, capture.console()).move, (Move{2, Right})) << c.moveIndex;
     EXPECT_EQ(g.pairX, 2);
     EXPECT_EQ(g.pairRotation, Right);
   }

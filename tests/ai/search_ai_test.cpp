@@ -200,9 +200,10 @@ TEST(SearchNode, CarriesTheFirstPlacementOfThePathDown) {
 
 TEST(AiSearch, PrintsTheGridThePairsAndTheFiveBestAndReturnsTheLastReachedBest) {
   const Board board = garbageColumns({10, 10, 10, 10, 10, 8});
-  ConsoleCapture console;
-  const Move move = AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}), 1);
-  const std::vector<std::string> lines = linesOf(console.text());
+  ConsoleCapture capture;
+  const Move move =
+      AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}), 1, capture.console());
+  const std::vector<std::string> lines = linesOf(capture.text());
 
   EXPECT_EQ(move, (Move{6, Down}));
   ASSERT_EQ(lines.size(), 1u + 13 + 3 + 5);
@@ -218,9 +219,10 @@ TEST(AiSearch, PrintsTheGridThePairsAndTheFiveBestAndReturnsTheLastReachedBest) 
 TEST(AiSearch, PrintsEveryCandidateWhenFewerThanFive) {
   // Only (6, Up) and (6, Down) survive, both worth 8; below them everything is lost.
   const Board board = garbageColumns({12, 10, 10, 10, 10, 10});
-  ConsoleCapture console;
-  const Move move = AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}), 1);
-  const std::vector<std::string> lines = linesOf(console.text());
+  ConsoleCapture capture;
+  const Move move =
+      AiSearch(board, sequenceOf({{Red, Blue}, {Yellow, Green}, {Red, Blue}}), 1, capture.console());
+  const std::vector<std::string> lines = linesOf(capture.text());
 
   EXPECT_EQ(move, (Move{6, Down}));
   ASSERT_EQ(lines.size(), 1u + 13 + 3 + 2);
@@ -234,9 +236,9 @@ TEST(AiSearch, PrintsEveryCandidateWhenFewerThanFive) {
 
 TEST(AiSearch, ReturnsZeroZeroWithoutRankingWhenEveryPlacementIsLost) {
   const Board board = garbageColumns({12, 10, 10, 10, 10, 12});
-  ConsoleCapture console;
-  EXPECT_EQ(AiSearch(board, sequenceOf({{Red, Blue}}), 1), (Move{0, 0}));
-  EXPECT_EQ(linesOf(console.text()).size(), 1u + 13 + 3);
+  ConsoleCapture capture;
+  EXPECT_EQ(AiSearch(board, sequenceOf({{Red, Blue}}), 1, capture.console()), (Move{0, 0}));
+  EXPECT_EQ(linesOf(capture.text()).size(), 1u + 13 + 3);
 }
 
 TEST(AiSearch, NumbersItsRunsPerPlayerOnThePrintLine) {
@@ -244,11 +246,11 @@ TEST(AiSearch, NumbersItsRunsPerPlayerOnThePrintLine) {
   initBoard(b);
   const NextSequence next = sequenceOf({{Red, Red}, {Blue, Blue}, {Yellow, Yellow}});
   AiRegistry registry;
-  ConsoleCapture console;
-  const Move first = registry.decide(0, b, next).move;
-  registry.decide(0, b, next);
-  AiPlayer(registry, 0).decide(b, next);  // a player of its own counts from 1 again
-  const std::vector<std::string> lines = linesOf(console.text());
+  ConsoleCapture capture;
+  const Move first = registry.decide(0, b, next, capture.console()).move;
+  registry.decide(0, b, next, capture.console());
+  AiPlayer(registry, 0).decide(b, next, capture.console());  // a player of its own counts from 1 again
+  const std::vector<std::string> lines = linesOf(capture.text());
   ASSERT_EQ(lines.size(), 3u * (1 + 13 + 3 + 5));
   EXPECT_EQ(printCounterOf(lines[0]), 1);
   EXPECT_EQ(printCounterOf(lines[22]), 2);

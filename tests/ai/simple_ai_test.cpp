@@ -68,21 +68,24 @@ Board crossFilledBoard(CellCode rightmost) {
 }  // namespace
 
 TEST(AiSimple, JudgesOnlyBoardsWhoseCrossCellIsEmptyAfterTheChain) {
-  ConsoleCapture console;
-  const Move move = AiSimple(crossFilledBoard(Red), sequenceOf({{Red, Blue}, {Yellow, Green}}), 1);
+  ConsoleCapture capture;
+  const Move move =
+      AiSimple(crossFilledBoard(Red), sequenceOf({{Red, Blue}, {Yellow, Green}}), 1, capture.console());
   const Move firing[] = {{2, Right}, {2, Up}, {6, Up}, {2, Left}, {6, Left}};
   EXPECT_NE(std::find(std::begin(firing), std::end(firing), move), std::end(firing))
       << move.x << "," << move.r;
 
   // The best board as it was before its chain, then the value alone.
-  const std::vector<std::string> lines = linesOf(console.text());
+  const std::vector<std::string> lines = linesOf(capture.text());
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[13], "■■■■■■■■");
   EXPECT_GT(std::stoi(lines[14]), 0);
 }
 
 TEST(AiSimple, ReportsNoFireWhenEveryPlacementKeepsTheCrossCellFilled) {
-  ConsoleCapture console;
-  EXPECT_EQ(AiSimple(crossFilledBoard(Blue), sequenceOf({{Red, Blue}, {Yellow, Green}}), 1), NoMove);
-  EXPECT_EQ(console.text(), "発火不可\n");
+  ConsoleCapture capture;
+  EXPECT_EQ(
+      AiSimple(crossFilledBoard(Blue), sequenceOf({{Red, Blue}, {Yellow, Green}}), 1, capture.console()),
+      NoMove);
+  EXPECT_EQ(capture.text(), "発火不可\n");
 }

@@ -8,7 +8,7 @@
 
 TEST(Test2Ai, PrintsOnlyNoFireAndReturnsColumnOneWithNoRotation) {
   ConsoleCapture capture;
-  EXPECT_EQ(AiTest2(emptyBoard(), uniformSequence(Red, Red), 1), (Move{1, -1}));
+  EXPECT_EQ(AiTest2(emptyBoard(), uniformSequence(Red, Red), 1, capture.console()), (Move{1, -1}));
   EXPECT_EQ(capture.text(), "発火不可\n");
 }
 
@@ -21,7 +21,7 @@ TEST(RandomAi, DrawsOnlyTheTwentyTwoPlacementsAndReachesThemAll) {
   ConsoleCapture capture;
   std::set<std::pair<int, int>> seen;
   for (int i = 0; i < 3000; ++i) {
-    const Move m = AiRandom(full, uniformSequence(Red, Blue), 1);
+    const Move m = AiRandom(full, uniformSequence(Red, Blue), 1, capture.console());
     ASSERT_TRUE(isValidPlacement(m)) << m.x << "," << m.r;
     seen.insert({m.x, m.r});
   }

@@ -40,7 +40,7 @@ class GtrTemplateTest : public ::testing::Test {
   static std::string dumpOf(const std::string& bytes) {
     writeTemplateFile(bytes);
     ConsoleCapture capture;
-    DumpGtrTemplate();
+    DumpGtrTemplate(capture.console());
     return capture.text();
   }
 
@@ -125,7 +125,7 @@ TEST_F(GtrTemplateTest, MissingFileLeavesTheTemplateAndDumpsZeros) {
   EXPECT_EQ(t.cells[4][2], 9);
 
   ConsoleCapture capture;
-  DumpGtrTemplate();
+  DumpGtrTemplate(capture.console());
   EXPECT_EQ(capture.text(), expectedDump({}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(GtrTemplateTest, NamesThatAreNoTemplateFileAreReportedAtOnce) {
     EXPECT_EQ(LoadGtrTemplate(t), -1);
     EXPECT_EQ(t.cells[0][0], 5);
     ConsoleCapture capture;
-    DumpGtrTemplate();
+    DumpGtrTemplate(capture.console());
     EXPECT_EQ(capture.text(),
               "./data/gtr.txt\nテンプレートを読み込めませんでした: " + c.reason + "\n" + expectedDump({}));
   }

@@ -84,9 +84,8 @@ TEST_F(ScreenshotTest, DrawsTheStudyScene) {
   fs::current_path(work);
   {
     ConsoleCapture quiet;
-    setConsoleCopy(&panel.lines);
-    saveReplay(theGame());
-    setConsoleCopy(nullptr);
+    quiet.console().copyTo(&panel.lines);
+    saveReplay(theGame(), quiet.console());
   }
   fs::current_path(home);
   fs::remove_all(work);

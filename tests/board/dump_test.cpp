@@ -8,7 +8,7 @@
 
 namespace {
 std::string dumpToString(const Board& b) {
-  return captureConsole([&] { dumpBoard(b); });
+  return captureConsole([&](Console& console) { dumpBoard(b, console); });
 }
 }  // namespace
 

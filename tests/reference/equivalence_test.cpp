@@ -39,7 +39,8 @@ struct PrintedDecision {
 
 PrintedDecision decide(AiFunction ai, const reference::Position& p, int runNumber) {
   Move move;
-  const std::string text = captureConsole([&] { move = ai(p.board, p.next, runNumber); });
+  const std::string text =
+      captureConsole([&](Console& console) { move = ai(p.board, p.next, runNumber, console); });
   return {text, move};
 }
 

@@ -9,13 +9,14 @@
 #include "ai/builtin/simple_ai.h"
 #include "board/board.h"
 #include "game/sequence.h"
+#include "sys/console.h"
 
 namespace reference {
-Move AiSearch(Board board, NextSequence next, int runNumber);        // 0
-Move AiMaxFire(Board board, NextSequence next, int runNumber);       // 1
-Move AiMaxFireAhead(Board board, NextSequence next, int runNumber);  // 2
-Move AiSimple(Board board, NextSequence next, int runNumber);        // 4
-Move AiDebug(Board board, NextSequence next, int runNumber);         // 6
+Move AiSearch(Board board, NextSequence next, int runNumber, Console& console);        // 0
+Move AiMaxFire(Board board, NextSequence next, int runNumber, Console& console);       // 1
+Move AiMaxFireAhead(Board board, NextSequence next, int runNumber, Console& console);  // 2
+Move AiSimple(Board board, NextSequence next, int runNumber, Console& console);        // 4
+Move AiDebug(Board board, NextSequence next, int runNumber, Console& console);         // 6
 
 // The searches behind them, to any depth: the search AI's candidate list in the order found,
 // the records of the simple AI's and the fire-ahead AI's searches, and the two evaluations.

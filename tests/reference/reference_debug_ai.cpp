@@ -9,7 +9,7 @@
 #include "reference_ais.h"
 
 namespace reference {
-Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/) {
+Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/, Console& console) {
   std::array<int, 7> s{};
   for (int x = 1; x <= 6; ++x) {
     while (s[x] < 14 && board.at(x, s[x] + 1) != Empty) ++s[x];
@@ -21,7 +21,7 @@ Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/) {
       board.at(x, y) = k;
       VisitedMap visited{};
       if (countGroup(board, x, y, k, visited) >= 4) {
-        dumpBoard(board);
+        dumpBoard(board, console);
         Board copy = board;
         ChainResult result;
         resolveChain(copy, result);
@@ -35,12 +35,12 @@ Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/) {
             t += countGroup(copy, cx, cy, c, fresh);
           }
         }
-        consolePrintf("%d\n", t);
+        console.print("%d\n", t);
       }
       board.at(x, y) = Empty;
     }
   }
-  consolePrintf("発火不可\n");
+  console.print("発火不可\n");
   return NoMove;
 }
 }  // namespace reference

@@ -38,7 +38,7 @@ FireSearchRecord fireSearch(const Board& board, const NextSequence& next, int ma
   return record;
 }
 
-Move AiMaxFire(Board board, NextSequence next, int /*runNumber*/) {
+Move AiMaxFire(Board board, NextSequence next, int /*runNumber*/, Console& console) {
   Move result = NoMove;
   int best = -1;
   for (const Move& entry : PlacementTable) {
@@ -49,24 +49,24 @@ Move AiMaxFire(Board board, NextSequence next, int /*runNumber*/) {
     ChainResult chain;
     resolveChain(copy, chain);
     if (chain.score > best) {
-      dumpBoard(snapshot);
-      consolePrintf("score:%d\n", chain.score);
+      dumpBoard(snapshot, console);
+      console.print("score:%d\n", chain.score);
       best = chain.score;
       result = entry;
     }
   }
-  if (best == -1) consolePrintf("発火不可\n");
+  if (best == -1) console.print("発火不可\n");
   return result;
 }
 
-Move AiMaxFireAhead(Board board, NextSequence next, int /*runNumber*/) {
+Move AiMaxFireAhead(Board board, NextSequence next, int /*runNumber*/, Console& console) {
   FireRecord record;
   searchFires(board, next, 0, 2, record);
   if (record.bestScore == -1) {
-    consolePrintf("発火不可\n");
+    console.print("発火不可\n");
   } else {
-    dumpBoard(record.bestBoard);
-    consolePrintf("%d\n", record.bestScore);
+    dumpBoard(record.bestBoard, console);
+    console.print("%d\n", record.bestScore);
   }
   return record.bestFirstMove;
 }

@@ -171,10 +171,10 @@ void node(const Grid& g, const std::array<Pair, 3>& pairs, int d, int maxDepth, 
   }
 }
 
-void print(const Grid& g, int runNumber) {
-  consolePrintf("print : %d\n", runNumber);
+void print(const Grid& g, int runNumber, Console& console) {
+  console.print("print : %d\n", runNumber);
   for (int y = 13; y >= 1; --y) {
-    consolePrintf("%d%d%d%d%d%d\n", g.at(1, y), g.at(2, y), g.at(3, y), g.at(4, y), g.at(5, y), g.at(6, y));
+    console.print("%d%d%d%d%d%d\n", g.at(1, y), g.at(2, y), g.at(3, y), g.at(4, y), g.at(5, y), g.at(6, y));
   }
 }
 
@@ -214,19 +214,19 @@ int searchSimulate(const Board& board) {
   return simulate(g);
 }
 
-Move AiSearch(Board board, NextSequence next, int runNumber) {
+Move AiSearch(Board board, NextSequence next, int runNumber, Console& console) {
   Move result{0, 0};
   const Grid g = gridOf(board);
   const std::array<Pair, 3> pairs = pairsOf(next);
-  print(g, runNumber);
-  for (const Pair& p : pairs) consolePrintf("[%d,%d]\n", p.axis, p.child);
+  print(g, runNumber, console);
+  for (const Pair& p : pairs) console.print("[%d,%d]\n", p.axis, p.child);
   std::vector<Candidate> candidates;
   node(g, pairs, 0, 2, NoMove, candidates);
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& l, const Candidate& r) { return l.value < r.value; });
   const std::size_t shown = std::min<std::size_t>(5, candidates.size());
   for (std::size_t i = candidates.size() - shown; i < candidates.size(); ++i) {
-    consolePrintf("%d,%d,%d\n", candidates[i].value, candidates[i].x, candidates[i].r);
+    console.print("%d,%d,%d\n", candidates[i].value, candidates[i].x, candidates[i].r);
   }
   if (!candidates.empty()) result = {candidates.back().x, candidates.back().r};
   return result;

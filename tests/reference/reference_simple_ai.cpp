@@ -91,14 +91,14 @@ int evaluateSimple(const Board& board) {
   return evaluate(copy);
 }
 
-Move AiSimple(Board board, NextSequence next, int /*runNumber*/) {
+Move AiSimple(Board board, NextSequence next, int /*runNumber*/, Console& console) {
   Record record;
   search(board, next, 0, 2, record);
   if (record.bestValue == -1) {
-    consolePrintf("発火不可\n");
+    console.print("発火不可\n");
   } else {
-    dumpBoard(record.bestBoard);
-    consolePrintf("%d\n", record.bestValue);
+    dumpBoard(record.bestBoard, console);
+    console.print("%d\n", record.bestValue);
   }
   return record.bestFirstMove;
 }

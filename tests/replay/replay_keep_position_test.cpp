@@ -31,7 +31,7 @@ TEST_F(ReplayTest, PlainGameSavesNoPosition) {
   startSeededGame(g, 5);
   stackColumnThree(g, 7);  // the child in row 14 went without a chain: the rebuild agrees
   EXPECT_EQ(firstRebuildMismatch(g), 0);
-  ASSERT_TRUE(saveReplay(g));
+  ASSERT_TRUE(saveReplay(g, console()));
   EXPECT_EQ(takeConsole(), "replayフォルダを作成しました\n./replay/0000.rep\nリプレイを保存しました.\n");
   EXPECT_FALSE(fs::exists("replay/0000.txt"));
 }
@@ -43,7 +43,7 @@ TEST_F(ReplayTest, EditedBoardWarnsAndKeepsThePositionBesideTheReplay) {
   g.board.at(5, 1) = Garbage;  // as the mouse edit does it
   g.history[g.moveIndex].board = g.board;
   g.boardEdited = true;
-  ASSERT_TRUE(saveReplay(g));
+  ASSERT_TRUE(saveReplay(g, console()));
   const std::string out = takeConsole();
   EXPECT_NE(
       out.find(
@@ -61,7 +61,7 @@ TEST_F(ReplayTest, EditedBoardWarnsAndKeepsThePositionBesideTheReplay) {
 
   // A second save gets the next number for both files; a name taken beside it is reported.
   fs::create_directory("replay/0001.txt");
-  ASSERT_TRUE(saveReplay(g));
+  ASSERT_TRUE(saveReplay(g, console()));
   EXPECT_NE(takeConsole().find("./replay/0001.txt\n局面を保存できませんでした: "), std::string::npos);
   EXPECT_TRUE(fs::exists("replay/0001.rep"));
 }
@@ -71,7 +71,7 @@ TEST_F(ReplayTest, MoveThatRebuildsDifferentlyIsNamedAndThePositionKept) {
   startSeededGame(g, 5);
   stackColumnThree(g, 8);  // move 8 went onto the blob of move 7 at (3, 13)
   EXPECT_EQ(firstRebuildMismatch(g), 8);
-  ASSERT_TRUE(saveReplay(g));
+  ASSERT_TRUE(saveReplay(g, console()));
   const std::string out = takeConsole();
   EXPECT_NE(out.find("注意: 8手目はリプレイでは遊んだときと違う結果になります"), std::string::npos) << out;
   EXPECT_TRUE(fs::exists("replay/0000.txt"));
@@ -83,7 +83,7 @@ TEST_F(ReplayTest, GameFromALoadedPositionWarnsThatItsBoardIsNotStored) {
   ASSERT_TRUE(parsePosition("RRB...\nnext:\nGY\n", p, error)) << error;
   GameState g;
   startGameFromPosition(g, p);
-  ASSERT_TRUE(saveReplay(g));
+  ASSERT_TRUE(saveReplay(g, console()));
   EXPECT_NE(takeConsole().find("注意: ロードした局面の盤面はリプレイに保存されません"), std::string::npos);
   EXPECT_TRUE(fs::exists("replay/0000.txt"));
 }
@@ -119,7 +119,7 @@ TEST_F(ReplayTest, SavedWhileAChainPlaysKeepsThePositionBeforeThePairInPlay) {
   g.pairX = 1;
   dropPair(g);
   ASSERT_EQ(g.stepState, VanishWait);
-  ASSERT_TRUE(saveReplay(g));
+  ASSERT_TRUE(saveReplay(g, console()));
   EXPECT_NE(takeConsole().find("./replay/0000.txt\n局面を保存しました.\n"), std::string::npos);
 
   Position kept;

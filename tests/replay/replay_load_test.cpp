@@ -85,12 +85,12 @@ TEST_F(ReplayTest, ProgramWrittenReplayLoadsBackTheSameGame) {
     chains += live.history[move + 1].totalScore > live.history[move].totalScore;
   }
   ASSERT_GT(chains, 10);  // the round trip covers scoring, not only stacking
-  ASSERT_TRUE(saveReplay(live));
+  ASSERT_TRUE(saveReplay(live, console()));
   takeConsole();
 
   GameState loaded;
   startChainingGame(loaded);
-  ASSERT_TRUE(loadReplay(loaded, "./replay/0000.rep"));
+  ASSERT_TRUE(loadReplay(loaded, "./replay/0000.rep", console()));
   EXPECT_EQ(takeConsole(), "./replay/0000.rep\nリプレイをロードしました.\n");
   EXPECT_TRUE(sameGame(loaded, live));
 
@@ -104,12 +104,12 @@ TEST_F(ReplayTest, ProgramWrittenReplayLoadsBackTheSameGame) {
 TEST_F(ReplayTest, GameOfNoMovesLoadsAsTheSavedStart) {
   GameState saved;
   startSeededGame(saved, 8);
-  ASSERT_TRUE(saveReplay(saved));
+  ASSERT_TRUE(saveReplay(saved, console()));
   EXPECT_EQ(fileBytes("replay/0000.rep")[0], 0);
 
   GameState loaded;
   startChainingGame(loaded);
-  ASSERT_TRUE(loadReplay(loaded, "replay/0000.rep"));
+  ASSERT_TRUE(loadReplay(loaded, "replay/0000.rep", console()));
   EXPECT_TRUE(sameGame(loaded, saved));
 }
 
@@ -125,8 +125,8 @@ TEST_F(ReplayTest, StaleSlotsPastTheCountChangeNothingRebuilt) {
   saveRecord("stale.rep", stale);
 
   GameState a, b;
-  ASSERT_TRUE(loadReplay(a, "zeros.rep"));
-  ASSERT_TRUE(loadReplay(b, "stale.rep"));
+  ASSERT_TRUE(loadReplay(a, "zeros.rep", console()));
+  ASSERT_TRUE(loadReplay(b, "stale.rep", console()));
   EXPECT_EQ(b.history[4].x, 2);  // kept as saved
   EXPECT_EQ(b.history[100].x, -3);
 
@@ -159,7 +159,7 @@ TEST_F(ReplayTest, RebuildSkipsBlockedMovesAndDropsTheChildAboveAFullColumn) {
   saveRecord("columns.rep", r);
 
   GameState g;
-  ASSERT_TRUE(loadReplay(g, "columns.rep"));
+  ASSERT_TRUE(loadReplay(g, "columns.rep", console()));
   EXPECT_EQ(g.history[7].board.at(1, 13), Yellow);
   EXPECT_EQ(g.history[7].board.at(1, 14), Empty);
   EXPECT_EQ(g.history[8].board, g.history[7].board);  // move 7 placed nothing
@@ -179,10 +179,10 @@ TEST_F(ReplayTest, LoadingDuringAChainStopsIt) {
   GameState g;
   startChainingGame(g);
   ASSERT_EQ(g.stepState, VanishWait);
-  ASSERT_TRUE(loadReplay(g, "game.rep"));
+  ASSERT_TRUE(loadReplay(g, "game.rep", console()));
 
   GameState fresh;
-  ASSERT_TRUE(loadReplay(fresh, "game.rep"));
+  ASSERT_TRUE(loadReplay(fresh, "game.rep", console()));
   EXPECT_TRUE(sameGame(g, fresh));
   EXPECT_EQ(g.stepState, Control);
   EXPECT_EQ(g.stepTimer, 0);
@@ -217,7 +217,7 @@ TEST_F(ReplayTest, BadFilesLeaveTheGameAsItWas) {
   for (const Case& c : cases) {
     const std::string path = std::string("bad-") + c.name + ".rep";
     writeFile(path, c.bytes);
-    EXPECT_FALSE(loadReplay(g, path)) << c.name;
+    EXPECT_FALSE(loadReplay(g, path, console())) << c.name;
     EXPECT_TRUE(sameGame(g, before)) << c.name;
     const std::string out = takeConsole();
     EXPECT_EQ(out.rfind(path + "\nリプレイをロードできませんでした: ", 0), 0u) << out;
@@ -235,7 +235,7 @@ TEST_F(ReplayTest, BytesPastTheReplayAreIgnored) {
   bytes.resize(1 << 20, 0xFF);  // far past any limit a text file gets
   writeFile("long.rep", bytes);
   GameState g;
-  EXPECT_TRUE(loadReplay(g, "long.rep"));
+  EXPECT_TRUE(loadReplay(g, "long.rep", console()));
   EXPECT_EQ(takeConsole(), "long.rep\nリプレイをロードしました.\n");
   EXPECT_EQ(g.moveIndex, 1);
 }
@@ -262,7 +262,7 @@ TEST_F(ReplayTest, NamesThatAreNoReplayFileAreRefusedAtOnce) {
   startChainingGame(g);
   const GameState before = g;
   for (const Case& c : cases) {
-    EXPECT_FALSE(loadReplay(g, c.path)) << c.path;
+    EXPECT_FALSE(loadReplay(g, c.path, console())) << c.path;
     EXPECT_EQ(takeConsole(), c.message);
     EXPECT_TRUE(sameGame(g, before)) << c.path;
   }

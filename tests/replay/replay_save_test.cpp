@@ -28,13 +28,13 @@ TEST_F(ReplayTest, SaveTakesTheLowestFreeNumber) {
   startSeededGame(g, 1);
   playLive(g, {2, Right});
 
-  EXPECT_TRUE(saveReplay(g));
+  EXPECT_TRUE(saveReplay(g, console()));
   EXPECT_EQ(takeConsole(), "replayフォルダを作成しました\n./replay/0000.rep\nリプレイを保存しました.\n");
-  EXPECT_TRUE(saveReplay(g));
+  EXPECT_TRUE(saveReplay(g, console()));
   EXPECT_EQ(takeConsole(), "./replay/0001.rep\nリプレイを保存しました.\n");
 
   fs::rename("replay/0001.rep", "replay/0002.rep");
-  EXPECT_TRUE(saveReplay(g));
+  EXPECT_TRUE(saveReplay(g, console()));
   EXPECT_EQ(takeConsole(), "./replay/0001.rep\nリプレイを保存しました.\n");
 
   const std::vector<std::uint8_t> bytes = fileBytes("replay/0001.rep");
@@ -55,7 +55,7 @@ TEST_F(ReplayTest, SaveAfterUndoRecordsTheCurrentPosition) {
   const Board afterThree = g.history[3].board;
   undoMove(g);
   undoMove(g);
-  ASSERT_TRUE(saveReplay(g));
+  ASSERT_TRUE(saveReplay(g, console()));
 
   const std::vector<std::uint8_t> bytes = fileBytes("replay/0000.rep");
   EXPECT_EQ(bytes[0], 3);
@@ -64,7 +64,7 @@ TEST_F(ReplayTest, SaveAfterUndoRecordsTheCurrentPosition) {
 
   GameState loaded;
   startSeededGame(loaded, 3);
-  ASSERT_TRUE(loadReplay(loaded, "replay/0000.rep"));
+  ASSERT_TRUE(loadReplay(loaded, "replay/0000.rep", console()));
   EXPECT_EQ(loaded.moveIndex, 3);
   EXPECT_EQ(loaded.redoLimit, 3);
   EXPECT_EQ(loaded.board, afterThree);
@@ -77,7 +77,7 @@ TEST_F(ReplayTest, GameTooLongForTheFormatIsNotSaved) {
   startSeededGame(g, 4);
   g.moveIndex = 128;
   g.redoLimit = 128;
-  EXPECT_FALSE(saveReplay(g));
+  EXPECT_FALSE(saveReplay(g, console()));
   const std::string out = takeConsole();
   EXPECT_TRUE(contains(out, "128手のゲームは長すぎてリプレイ形式に収まりません")) << out;
   EXPECT_FALSE(contains(out, Saved));
@@ -93,7 +93,7 @@ TEST_F(ReplayTest, AllNamesTakenRefusesAndOverwritesNothing) {
   }
   GameState g;
   startSeededGame(g, 5);
-  EXPECT_FALSE(saveReplay(g));
+  EXPECT_FALSE(saveReplay(g, console()));
   const std::string out = takeConsole();
   EXPECT_TRUE(
       contains(out, "./replay\nリプレイを保存できませんでした: 0000から9999までの番号がすべて使われています"))
@@ -109,7 +109,7 @@ TEST_F(ReplayTest, NameTakenAfterTheExistenceTestIsSkipped) {
   fs::create_symlink("../elsewhere.rep", "replay/0000.rep");
   GameState g;
   startSeededGame(g, 6);
-  EXPECT_TRUE(saveReplay(g));
+  EXPECT_TRUE(saveReplay(g, console()));
   EXPECT_EQ(takeConsole(), "./replay/0001.rep\nリプレイを保存しました.\n");
   EXPECT_FALSE(fs::exists("elsewhere.rep"));
 }
@@ -120,7 +120,7 @@ TEST_F(ReplayTest, FailedSavesSayWhyAndLeaveNoFile) {
 
   {  // a regular file where the folder should be
     std::ofstream("replay") << "not a folder";
-    EXPECT_FALSE(saveReplay(g));
+    EXPECT_FALSE(saveReplay(g, console()));
     const std::string out = takeConsole();
     EXPECT_EQ(out, "./replay\nリプレイを保存できませんでした: フォルダではないものがあります\n");
     EXPECT_TRUE(fs::is_regular_file("replay"));
@@ -135,7 +135,7 @@ TEST_F(ReplayTest, FailedSavesSayWhyAndLeaveNoFile) {
     small.rlim_cur = 100;
     const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = saveReplay(g);
+    const bool saved = saveReplay(g, console());
     setrlimit(RLIMIT_FSIZE, &previous);
     signal(SIGXFSZ, previousHandler);
 
@@ -149,14 +149,14 @@ TEST_F(ReplayTest, FailedSavesSayWhyAndLeaveNoFile) {
 
   if (geteuid() != 0) {  // permission bits do not stop root
     fs::permissions("replay", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(saveReplay(g));
+    EXPECT_FALSE(saveReplay(g, console()));
     const std::string out = takeConsole();
     EXPECT_TRUE(contains(out, "./replay/0000.rep\nリプレイを保存できませんでした: ファイルを作成できません"))
         << out;
     fs::permissions("replay", fs::perms::owner_all);
   }
 
-  EXPECT_TRUE(saveReplay(g));  // nothing left behind blocks the name
+  EXPECT_TRUE(saveReplay(g, console()));  // nothing left behind blocks the name
   EXPECT_EQ(takeConsole(), "./replay/0000.rep\nリプレイを保存しました.\n");
 }
 
@@ -172,7 +172,7 @@ TEST_F(ReplayTest, SaveOnAFullDiskSaysSoAndLeavesNoFile) {
   }
   GameState g;
   startSeededGame(g, 8);
-  const bool saved = saveReplay(g);
+  const bool saved = saveReplay(g, console());
   const std::string out = takeConsole();
   const std::vector<std::string> left = [] {
     std::vector<std::string> names;

@@ -38,7 +38,7 @@ void saveRecord(const std::string& path, const ReplayRecord& r) {
 TEST_F(ReplayTest, WallChildMovesLoadPlaceNothingAndStillCount) {
   saveRecord("walls.rep", wallChildRecord());
   GameState g;
-  ASSERT_TRUE(loadReplay(g, "walls.rep"));
+  ASSERT_TRUE(loadReplay(g, "walls.rep", console()));
   EXPECT_EQ(takeConsole(), "walls.rep\nリプレイをロードしました.\n");
   const Board afterFirst = boardFromRows({"..B...", "..R..."});
   EXPECT_EQ(g.history[1].board, afterFirst);
@@ -67,7 +67,7 @@ TEST_F(ReplayTest, WallChildMovesAddNothingToALaterChain) {
   r.moveX[2] = 2, r.moveRotation[2] = Up;
   saveRecord("fire.rep", r);
   GameState g;
-  ASSERT_TRUE(loadReplay(g, "fire.rep"));
+  ASSERT_TRUE(loadReplay(g, "fire.rep", console()));
   EXPECT_EQ(g.history[2].totalScore, 0);
   EXPECT_EQ(g.history[3].totalScore, 40);
   EXPECT_EQ(g.chainCount, 1);
@@ -77,7 +77,7 @@ TEST_F(ReplayTest, WallChildMovesAddNothingToALaterChain) {
 TEST_F(ReplayTest, UndoAndRedoShowTheSpawnForAWallMoveAndDropsKeepTheWalls) {
   saveRecord("walls.rep", wallChildRecord());
   GameState g;
-  ASSERT_TRUE(loadReplay(g, "walls.rep"));
+  ASSERT_TRUE(loadReplay(g, "walls.rep", console()));
 
   undoMove(g);  // to move 4, a placement a pair can stand at
   EXPECT_EQ((Move{g.pairX, g.pairRotation}), (Move{2, Down}));
@@ -90,7 +90,7 @@ TEST_F(ReplayTest, UndoAndRedoShowTheSpawnForAWallMoveAndDropsKeepTheWalls) {
   EXPECT_TRUE(wallsIntact(g.previewBoard));
 
   GameState h;
-  ASSERT_TRUE(loadReplay(h, "walls.rep"));
+  ASSERT_TRUE(loadReplay(h, "walls.rep", console()));
   undoMove(h), undoMove(h), undoMove(h), undoMove(h);
   redoMove(h);
   redoMove(h);  // to move 3

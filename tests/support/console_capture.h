@@ -1,13 +1,13 @@
 #pragma once
-// The console captured around one action.
+// A console captured around one action.
 #include <string>
 
 #include "sys/console_capture.h"
 
-// Runs `action` with the console captured and returns what it printed.
+// Runs `action` on a captured console (action(Console&)) and returns what it printed there.
 template <typename Action>
 std::string captureConsole(Action&& action) {
   ConsoleCapture capture;
-  action();
+  action(capture.console());
   return capture.text();
 }

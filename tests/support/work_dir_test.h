@@ -33,7 +33,10 @@ class WorkDirTest : public ::testing::Test {
     std::filesystem::remove_all(workDir_);
   }
 
-  // Everything printed since the last call.
+  // The test's console, for what the test runs.
+  Console& console() { return console_->console(); }
+
+  // Everything printed on it since the last call.
   std::string takeConsole() { return console_->take(); }
 
   std::filesystem::path workDir_;

@@ -1,9 +1,11 @@
-// The console's copy for the log strip: lines put together from the writes, bounded, escaped;
+// A console and its copy for the log strip: lines put together from the writes, bounded, escaped;
 // and the rows a line is wrapped into.
 #include "sys/console_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -48,20 +50,38 @@ TEST(ConsoleLines, TheConsoleCopiesWhatItWritesAndTheStreamGetsTheSameBytes) {
   std::string without;
   {
     ConsoleCapture capture;
-    setConsoleCopy(&copy);
-    consolePrintf("saved %s (%d moves)\n", "replay/0001.rep", 12);
-    consolePrintf("%s", "refused\x1b");
-    setConsoleCopy(nullptr);
+    capture.console().copyTo(&copy);
+    capture.console().print("saved %s (%d moves)\n", "replay/0001.rep", 12);
+    capture.console().print("%s", "refused\x1b");
+    capture.console().copyTo(nullptr);
+    capture.console().print("after the copy ended\n");
     withCopy = capture.text();
   }
   {
     ConsoleCapture capture;
-    consolePrintf("saved %s (%d moves)\n", "replay/0001.rep", 12);
-    consolePrintf("%s", "refused\x1b");
+    capture.console().print("saved %s (%d moves)\n", "replay/0001.rep", 12);
+    capture.console().print("%s", "refused\x1b");
+    capture.console().print("after the copy ended\n");
     without = capture.text();
   }
   EXPECT_EQ(withCopy, without);
   EXPECT_EQ(copy.lines(), (Rows{"saved replay/0001.rep (12 moves)", "refused\\x1b"}));
+}
+
+TEST(Console, EachConsoleKeepsItsOwnWriteErrorAndAQuietOneWritesNothing) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  Console failing(full);
+  ConsoleCapture capture;
+  Console quiet(nullptr);
+  failing.print("lost %d\n", 1);
+  capture.console().print("kept\n");
+  quiet.print("nowhere\n");
+  EXPECT_EQ(failing.writeError(), ENOSPC);
+  EXPECT_EQ(capture.console().writeError(), 0);
+  EXPECT_EQ(quiet.writeError(), 0);
+  EXPECT_EQ(capture.text(), "kept\n");
+  std::fclose(full);
 }
 
 // Eight pixels for every byte: a three-byte character is 24 wide.

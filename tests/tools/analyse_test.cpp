@@ -52,8 +52,10 @@ std::vector<std::string> shippedPositions() {
 // Positions met in two seeded games of シンプル, every seventh move, as position files.
 std::vector<std::string> realGamePositions(const TempFolder& folder) {
   std::vector<std::string> files;
-  const cli::MoveChooser simple = [](Board b, NextSequence n) { return BuiltinAis[4].function(b, n, 1); };
-  cli::ConsoleSilence quiet;
+  Console quiet(nullptr);
+  const cli::MoveChooser simple = [&quiet](Board b, NextSequence n) {
+    return BuiltinAis[4].function(b, n, 1, quiet);
+  };
   for (int game = 0; game < 2; ++game) {
     GameState g;
     cli::GameWatch watch;

@@ -54,7 +54,8 @@ TEST(CliAi, PrintsWhatTheCKeyPrintsForEveryDeterministicAi) {
     GameState game;
     startGameFromPosition(game, position);
     Decision decision;
-    const std::string expected = captureConsole([&] { decision = askAi(game, ais, ai); });
+    const std::string expected =
+        captureConsole([&](Console& console) { decision = askAi(game, ais, ai, console); });
     const CliRun run = folder.run("ai " + std::to_string(ai) + " " + file);
     EXPECT_EQ(run.exitCode, decision.placed() ? 0 : 3) << run.err;
     EXPECT_EQ(withoutMilliseconds(run.out), withoutMilliseconds(expected));
@@ -145,7 +146,8 @@ TEST(CliReplay, ABadFileGetsTheWindowsMessageOnStandardErrorAndFails) {
         (folder.path() / "missing.rep").string()}) {
     SCOPED_TRACE(file);
     GameState game;
-    const std::string windowMessage = captureConsole([&] { EXPECT_FALSE(loadReplay(game, file)); });
+    const std::string windowMessage =
+        captureConsole([&](Console& console) { EXPECT_FALSE(loadReplay(game, file, console)); });
     const CliRun run = folder.run("replay " + file);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.out, "");

@@ -23,10 +23,7 @@ TEST(Tournament, KeepsEachGamesDecisionFiguresButNotEveryDecisionTime) {
   plan.games = {0, 1, 2, 3};
   plan.jobs = 2;
   cli::RunResults results;
-  {
-    const cli::ConsoleSilence silence;
-    ASSERT_TRUE(cli::playTournament(plan, results));
-  }
+  ASSERT_TRUE(cli::playTournament(plan, results));
   ASSERT_EQ(results.ais.size(), 1u);
   ASSERT_EQ(results.ais[0].games.size(), plan.games.size());
   for (const cli::GameRecord& r : results.ais[0].games) {

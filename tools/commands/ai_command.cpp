@@ -6,7 +6,7 @@
 
 namespace cli {
 
-int aiCommand(const Args& given, AiRegistry& ais) {
+int aiCommand(Console& console, const Args& given, AiRegistry& ais) {
   Args args = given;
   AiOptions ai{ais};
   if (!takeAiOptions(args, ai)) return ExitUsage;
@@ -27,7 +27,7 @@ int aiCommand(const Args& given, AiRegistry& ais) {
 
   GameState game;
   startGameFromPosition(game, position);
-  return askAi(game, ais, choice->number).placed() ? ExitOk : ExitNoPlacement;
+  return askAi(game, ais, choice->number, console).placed() ? ExitOk : ExitNoPlacement;
 }
 
 }  // namespace cli

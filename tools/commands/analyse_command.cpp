@@ -77,7 +77,7 @@ bool parseOptions(const Args& given, AiRegistry& ais, AnalyseOptions& o) {
 struct AiAnswer {
   AiChoice ai;
   Move move;
-  std::string console;  // what the C key would have printed
+  std::string printed;  // what the C key would have printed
 };
 
 // The AI asked as the C key asks it on the position: the same copies, the same run command.
@@ -85,7 +85,7 @@ AiAnswer askAi(const AiChoice& ai, const Position& position) {
   GameState g;
   startGameFromPosition(g, position);
   ConsoleCapture capture;
-  const Move move = runAi(g, *ai.player()).move;
+  const Move move = runAi(g, *ai.player(), capture.console()).move;
   return {ai, move, capture.text()};
 }
 
@@ -122,11 +122,12 @@ const char* yesNo(bool b) { return b ? "yes" : "no"; }
 // The table's own columns; the names of the AIs that chose the row follow, of any length.
 constexpr const char* TableFormat = "%4s %2s %-7s %-5s %-4s %5s %7s %-17s %4s %4s %-4s ";
 
-void printTable(const PlacementOutcomes& outcomes, const std::array<std::string, PlacementTable.size()>& choosers) {
+void printTable(const PlacementOutcomes& outcomes,
+                const std::array<std::string, PlacementTable.size()>& choosers, Console& console) {
   char line[128];
   std::snprintf(line, sizeof line, TableFormat, "rank", "x", "r", "reach", "free", "chain", "score", "heights",
                 "grp2", "grp3", "ends");
-  consolePrintf("%s\n", withoutTrailingBlanks(std::string(line) + "chosen by").c_str());
+  console.print("%s\n", withoutTrailingBlanks(std::string(line) + "chosen by").c_str());
   const auto order = rankedByScore(outcomes);
   for (std::size_t rank = 0; rank < order.size(); ++rank) {
     const PlacementOutcome& p = outcomes[order[rank]];
@@ -135,12 +136,13 @@ void printTable(const PlacementOutcomes& outcomes, const std::array<std::string,
                   rotation.c_str(), yesNo(p.reachable), yesNo(p.free), std::to_string(p.chainCount).c_str(),
                   std::to_string(p.score).c_str(), heightsText(p, "%2d", " ").c_str(),
                   std::to_string(p.groupsOfTwo).c_str(), std::to_string(p.groupsOfThree).c_str(), yesNo(p.endsGame));
-    consolePrintf("%s\n", withoutTrailingBlanks(line + choosers[order[rank]]).c_str());
+    console.print("%s\n", withoutTrailingBlanks(line + choosers[order[rank]]).c_str());
     for (std::size_t s = 0; s < p.steps.size(); ++s) {
-      consolePrintf("     %s\n", chainStepLine(static_cast<int>(s) + 1, p.steps[s].step, p.steps[s].score).c_str());
+      console.print("     %s\n",
+                    chainStepLine(static_cast<int>(s) + 1, p.steps[s].step, p.steps[s].score).c_str());
     }
     if (p.previewChainCount != p.chainCount || p.previewScore != p.score) {
-      consolePrintf("     the preview shows chain %d, score %d\n", p.previewChainCount, p.previewScore);
+      console.print("     the preview shows chain %d, score %d\n", p.previewChainCount, p.previewScore);
     }
   }
 }
@@ -160,14 +162,15 @@ std::string stepsField(const PlacementOutcome& p) {
   return text;
 }
 
-void printCsv(const PlacementOutcomes& outcomes, const std::array<std::string, PlacementTable.size()>& choosers) {
-  consolePrintf(
+void printCsv(const PlacementOutcomes& outcomes,
+              const std::array<std::string, PlacementTable.size()>& choosers, Console& console) {
+  console.print(
       "rank,x,r,rotation,reachable,free,chain,score,steps,height1,height2,height3,height4,height5,height6,"
       "groups_of_two,groups_of_three,ends_game,preview_chain,preview_score,chosen_by\n");
   const auto order = rankedByScore(outcomes);
   for (std::size_t rank = 0; rank < order.size(); ++rank) {
     const PlacementOutcome& p = outcomes[order[rank]];
-    consolePrintf("%zu,%d,%d,%s,%d,%d,%d,%d,%s,%s,%d,%d,%d,%d,%d,%s\n", rank + 1, p.move.x, p.move.r,
+    console.print("%zu,%d,%d,%s,%d,%d,%d,%d,%s,%s,%d,%d,%d,%d,%d,%s\n", rank + 1, p.move.x, p.move.r,
                   RotationNames[p.move.r], p.reachable, p.free, p.chainCount, p.score, stepsField(p).c_str(),
                   heightsText(p, "%d", ",").c_str(), p.groupsOfTwo, p.groupsOfThree, p.endsGame,
                   p.previewChainCount, p.previewScore, csvField(choosers[order[rank]]).c_str());
@@ -191,7 +194,7 @@ std::string answerLine(const AiAnswer& a, const PlacementOutcomes& outcomes) {
 
 }  // namespace
 
-int analyseCommand(const Args& args, AiRegistry& ais) {
+int analyseCommand(Console& console, const Args& args, AiRegistry& ais) {
   AnalyseOptions o;
   if (!parseOptions(args, ais, o)) return ExitUsage;
   Position position;
@@ -204,21 +207,21 @@ int analyseCommand(const Args& args, AiRegistry& ais) {
   const auto choosers = choosersOf(answers);
 
   // With --csv standard output holds the CSV alone; everything else goes to standard error.
-  const auto note = [&o](const std::string& text) {
+  const auto note = [&o, &console](const std::string& text) {
     if (o.csv)
       std::fputs(text.c_str(), stderr);
     else
-      consolePrintf("%s", text.c_str());
+      console.print("%s", text.c_str());
   };
   if (o.verbose) {
-    for (const AiAnswer& a : answers) note(a.console);
+    for (const AiAnswer& a : answers) note(a.printed);
   }
   if (o.csv) {
-    printCsv(outcomes, choosers);
+    printCsv(outcomes, choosers, console);
   } else {
-    consolePrintf("pair: %c%c (axis, child)\n", positionLetter(axisColorOf(position.sequence, 0)),
+    console.print("pair: %c%c (axis, child)\n", positionLetter(axisColorOf(position.sequence, 0)),
                   positionLetter(childColorOf(position.sequence, 0)));
-    printTable(outcomes, choosers);
+    printTable(outcomes, choosers, console);
   }
   for (const AiAnswer& a : answers) note(answerLine(a, outcomes) + "\n");
   return ExitOk;

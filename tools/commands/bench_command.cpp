@@ -92,7 +92,7 @@ class Signature {
 };
 
 // Every line AI `ai` and the run command print on every bench position, and its results.
-bool addRuns(AiRegistry& ais, int ai, bool verbose, Signature& signature, int& runs) {
+bool addRuns(AiRegistry& ais, int ai, bool verbose, Signature& signature, int& runs, Console& console) {
   for (const char* text : BenchPositions) {
     Position position;
     if (std::string error; !parsePosition(text, position, error)) {
@@ -105,17 +105,17 @@ bool addRuns(AiRegistry& ais, int ai, bool verbose, Signature& signature, int& r
     std::string printed;
     {
       ConsoleCapture capture;
-      result = runAi(game, ais, ai).move;
+      result = runAi(game, ais, ai, capture.console()).move;
       printed = capture.text();
     }
     for (const std::string& line : splitLines(printed)) {
       const std::string kept = withoutMilliseconds(line);
       signature.add(kept);
-      if (verbose) consolePrintf("%s\n", kept.c_str());
+      if (verbose) console.print("%s\n", kept.c_str());
     }
     const std::string answer = "result " + std::to_string(result.x) + " " + std::to_string(result.r);
     signature.add(answer);
-    if (verbose) consolePrintf("%s\n", answer.c_str());
+    if (verbose) console.print("%s\n", answer.c_str());
     ++runs;
   }
   return true;
@@ -127,7 +127,7 @@ long long millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 }  // namespace
 
-int benchCommand(const Args& given, AiRegistry& ais) {
+int benchCommand(Console& console, const Args& given, AiRegistry& ais) {
   Args args = given;
   AiOptions options{ais};
   if (!takeAiOptions(args, options)) return ExitUsage;
@@ -142,9 +142,9 @@ int benchCommand(const Args& given, AiRegistry& ais) {
   int runs = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int ai = 0; ai < ShippedAiCount; ++ai) {
-    if (ai != RandomAi && !addRuns(ais, ai, verbose, signature, runs)) return ExitFailure;
+    if (ai != RandomAi && !addRuns(ais, ai, verbose, signature, runs, console)) return ExitFailure;
   }
-  consolePrintf("bench: signature %016" PRIx64 " (%d runs: %d AIs on %zu positions), total %lld ms\n",
+  console.print("bench: signature %016" PRIx64 " (%d runs: %d AIs on %zu positions), total %lld ms\n",
                 signature.value(), runs, ShippedAiCount - 1, std::size(BenchPositions),
                 millisecondsSince(start));
 
@@ -153,8 +153,8 @@ int benchCommand(const Args& given, AiRegistry& ais) {
     Signature own;
     int ownRuns = 0;
     const auto ownStart = std::chrono::steady_clock::now();
-    if (!addRuns(ais, ai, verbose, own, ownRuns)) return ExitFailure;
-    consolePrintf("bench: AI %d %s: signature %016" PRIx64 " (%d runs), total %lld ms\n", ai, ais.name(ai),
+    if (!addRuns(ais, ai, verbose, own, ownRuns, console)) return ExitFailure;
+    console.print("bench: AI %d %s: signature %016" PRIx64 " (%d runs), total %lld ms\n", ai, ais.name(ai),
                   own.value(), ownRuns, millisecondsSince(ownStart));
   }
   return ExitOk;

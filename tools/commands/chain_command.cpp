@@ -8,7 +8,7 @@
 
 namespace cli {
 
-int chainCommand(const Args& args, AiRegistry&) {
+int chainCommand(Console& console, const Args& args, AiRegistry&) {
   if (args.size() != 1) {
     std::fputs("usage: tokokupuro-cli chain POSITION\n", stderr);
     return ExitUsage;
@@ -19,14 +19,15 @@ int chainCommand(const Args& args, AiRegistry&) {
   Board board = position.board;
   ChainResult result;
   resolveChain(board, result);
-  consolePrintf("score: %d\n", result.score);
-  consolePrintf("chains: %d\n", result.chainCount);
+  console.print("score: %d\n", result.score);
+  console.print("chains: %d\n", result.chainCount);
   for (std::size_t i = 0; i < result.steps.size(); ++i) {
     const int index = static_cast<int>(i);
-    consolePrintf("%s\n", chainStepLine(index + 1, result.steps[i], stepScore(result.steps[i], index)).c_str());
+    console.print("%s\n",
+                  chainStepLine(index + 1, result.steps[i], stepScore(result.steps[i], index)).c_str());
   }
-  consolePrintf("final board:\n");
-  printBoard(board);
+  console.print("final board:\n");
+  printBoard(board, console);
   return ExitOk;
 }
 

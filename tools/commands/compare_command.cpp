@@ -78,7 +78,7 @@ std::string sprtText(const Sprt& sprt, SprtDecision decision, int cap) {
 }
 }  // namespace
 
-int compareCommand(const Args& args, AiRegistry& ais) {
+int compareCommand(Console& console, const Args& args, AiRegistry& ais) {
   RunOptions options;
   if (!parseRunOptions(args, ais, RunCommand::Compare, Usage, options)) return ExitUsage;
   const WriteMode mode = outputMode(options.overwrite);
@@ -124,7 +124,6 @@ int compareCommand(const Args& args, AiRegistry& ais) {
   bool played = false;
   {
     Progress progress;
-    const ConsoleSilence silence;  // the AIs' own lines
     played = playTournament(plan, results, [&](int done, int total) {
       progress.update(done, total, sprt ? &*sprt : nullptr);
     });
@@ -146,7 +145,7 @@ int compareCommand(const Args& args, AiRegistry& ais) {
   // program at the first line printed, and a summary that cannot be written fails the run in
   // main; the games are in the files either way.
   const bool written = outputs.write(results);
-  consolePrintf("%s", text.c_str());
+  console.print("%s", text.c_str());
   return written && faultsKept ? ExitOk : ExitFailure;
 }
 

@@ -151,7 +151,7 @@ bool collect(const std::vector<std::pair<std::string, std::vector<CsvGame>>>& fi
 }
 }  // namespace
 
-int mergeCommand(const Args& args, AiRegistry&) {
+int mergeCommand(Console& console, const Args& args, AiRegistry&) {
   MergeOptions options;
   if (!parseMergeOptions(args, options)) return ExitUsage;
 
@@ -184,7 +184,7 @@ int mergeCommand(const Args& args, AiRegistry&) {
   // program at the first line printed, and a summary that cannot be written fails the run in
   // main; the games are in the files either way.
   const bool written = outputs.write(results);
-  consolePrintf("%s", summaryText(compareResults(results)).c_str());
+  console.print("%s", summaryText(compareResults(results)).c_str());
   return written ? ExitOk : ExitFailure;
 }
 

@@ -7,7 +7,7 @@
 
 namespace cli {
 
-int replayCommand(const Args& args, AiRegistry&) {
+int replayCommand(Console& console, const Args& args, AiRegistry&) {
   if (args.size() != 1) {
     std::fputs("usage: tokokupuro-cli replay FILE\n", stderr);
     return ExitUsage;
@@ -17,18 +17,18 @@ int replayCommand(const Args& args, AiRegistry&) {
     std::fputs(read.message.c_str(), stderr);
     return ExitFailure;
   }
-  consolePrintf("%s", read.message.c_str());
+  console.print("%s", read.message.c_str());
   GameState game;
   const std::vector<LoadRuleChain> chains = rebuildReplay(game, *read.record);
 
-  consolePrintf("move column rotation chain chain_score total_score\n");
+  console.print("move column rotation chain chain_score total_score\n");
   for (int e = 0; e < game.moveIndex; ++e) {
-    consolePrintf("%4d %6d %8d %5d %11d %11d\n", e + 1, game.history[e].x, game.history[e].rotation,
+    console.print("%4d %6d %8d %5d %11d %11d\n", e + 1, game.history[e].x, game.history[e].rotation,
                   chains[e].count, game.history[e + 1].totalScore - game.history[e].totalScore,
                   game.history[e + 1].totalScore);
   }
-  consolePrintf("final board:\n");
-  printBoard(game.board);
+  console.print("final board:\n");
+  printBoard(game.board, console);
   return ExitOk;
 }
 

@@ -50,19 +50,19 @@ class Progress {
 };
 
 // The run's figures as the game table writes them for selfplay, after the AI and its games.
-void printSummary(const RunOptions& o, const AiGames& run, const DecisionTimes& decisions) {
-  consolePrintf("ai: %s %s\n", run.ai.id.c_str(), printableText(run.ai.name).c_str());
-  consolePrintf("games: %zu (seed %u, at most %d moves)\n", run.games.size(), o.seed, o.moves);
+void printSummary(const RunOptions& o, const AiGames& run, const DecisionTimes& decisions, Console& console) {
+  console.print("ai: %s %s\n", run.ai.id.c_str(), printableText(run.ai.name).c_str());
+  console.print("games: %zu (seed %u, at most %d moves)\n", run.games.size(), o.seed, o.moves);
   std::string text;
   for (const GameFigure& figure : gameFigures()) {
     const FigureSums sums = sumUp(figure, run, &decisions);
     if (figure.selfplayText && shownFor(figure, sums)) text += filledIn(figure.selfplayText, sums);
   }
-  consolePrintf("%s", text.c_str());
+  console.print("%s", text.c_str());
 }
 }  // namespace
 
-int selfplayCommand(const Args& args, AiRegistry& ais) {
+int selfplayCommand(Console& console, const Args& args, AiRegistry& ais) {
   RunOptions options;
   if (!parseRunOptions(args, ais, RunCommand::Selfplay, Usage, options)) return ExitUsage;
   const AiChoice& ai = options.ais.front();
@@ -92,15 +92,16 @@ int selfplayCommand(const Args& args, AiRegistry& ais) {
   DecisionTimes decisions;  // of every game, apart from the records
   bool replaysSaved = true;
   const auto player = ai.player();
+  Console quiet(nullptr);  // the AI's own lines go nowhere
+  const MoveChooser chooser = chooserOf(player, quiet);
   const auto game = std::make_unique<GameState>();
   {
     Progress progress(options.games);
-    const ConsoleSilence silence;  // the AIs' own lines
     for (int i = 0; i < options.games && replaysSaved; ++i) {
       GameWatch watch;
       watch.onMove = [&](int move) { progress.update(i, move); };
       watch.onMissed = [&](const MissedDecision& missed) { faultLog.add(ai, 0, options.seed, i, missed); };
-      records.push_back(playSeededGame(chooserOf(player), options.seed, i, options.moves, *game, watch));
+      records.push_back(playSeededGame(chooser, options.seed, i, options.moves, *game, watch));
       progress.gameOver();
       std::vector<double>& times = records.back().decisionMs;
       for (const double ms : times) decisions.add(ms);
@@ -128,7 +129,7 @@ int selfplayCommand(const Args& args, AiRegistry& ais) {
   AiGames run{ai, std::move(records), {}, 0};
   if (player->isExternal()) run.externalFaults = player->faults();
   for (const GameRecord& r : run.games) *run.wrongAnswers += r.wrongAnswers;
-  printSummary(options, run, decisions);
+  printSummary(options, run, decisions, console);
   return replaysSaved && csvWritten && faultsKept ? ExitOk : ExitFailure;
 }
 

@@ -173,10 +173,7 @@ std::optional<PairedTotals> playProbes(AiRegistry& ais, const TuneOptions& o, st
   for (int g = 0; g < o.plan.pairs; ++g) plan.games.push_back(g);
   plan.jobs = o.jobs;
   RunResults results;
-  {
-    const ConsoleSilence silence;  // the AI's own lines
-    if (!playTournament(plan, results)) return std::nullopt;
-  }
+  if (!playTournament(plan, results)) return std::nullopt;
   PairedTotals totals;
   for (int g = 0; g < o.plan.pairs; ++g) {
     totals.plus.push_back(results.ais[0].games[g].totalScore);
@@ -223,7 +220,7 @@ std::string tunedLine(const TunePlan& plan, const std::vector<double>& values) {
 }
 }  // namespace
 
-int tuneCommand(const Args& args, AiRegistry& ais) {
+int tuneCommand(Console& console, const Args& args, AiRegistry& ais) {
   TuneOptions o;
   if (!parseOptions(args, ais, o)) return ExitUsage;
 
@@ -301,7 +298,7 @@ int tuneCommand(const Args& args, AiRegistry& ais) {
       return ExitFailure;
     }
   }
-  consolePrintf("%s", tunedLine(o.plan, done.empty() ? values : done.back().next).c_str());
+  console.print("%s", tunedLine(o.plan, done.empty() ? values : done.back().next).c_str());
   return ExitOk;
 }
 

@@ -177,8 +177,8 @@ std::optional<std::vector<AiChoice>> parseAiList(AiOptions& ais, std::string_vie
   }
 }
 
-MoveChooser chooserOf(std::shared_ptr<AiPlayer> player) {
-  return [player](Board board, NextSequence next) { return player->decide(board, next); };
+MoveChooser chooserOf(std::shared_ptr<AiPlayer> player, Console& console) {
+  return [player, &console](Board board, NextSequence next) { return player->decide(board, next, console); };
 }
 
 }  // namespace cli

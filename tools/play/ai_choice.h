@@ -15,8 +15,9 @@
 #include "ai/ai_player.h"
 #include "ai/registry.h"
 #include "board/board.h"
-#include "play/cli_common.h"
 #include "game/sequence.h"
+#include "play/cli_common.h"
+#include "sys/console.h"
 
 namespace cli {
 
@@ -70,7 +71,7 @@ std::optional<std::vector<AiChoice>> parseAiList(AiOptions& ais, std::string_vie
 // decision out (any answer, including one that is no placement, or a fault).
 using MoveChooser = std::function<Decision(Board board, NextSequence next)>;
 
-// A chooser that asks `player`, which it keeps alive.
-MoveChooser chooserOf(std::shared_ptr<AiPlayer> player);
+// A chooser that asks `player`, which it keeps alive, with the AI's lines going to `console`.
+MoveChooser chooserOf(std::shared_ptr<AiPlayer> player, Console& console);
 
 }  // namespace cli

@@ -23,7 +23,7 @@ bool loadPositionFile(const std::string& path, Position& out) {
   return true;
 }
 
-void printBoard(const Board& board) { consolePrintf("%s", formatBoard(board).c_str()); }
+void printBoard(const Board& board, Console& console) { console.print("%s", formatBoard(board).c_str()); }
 
 std::string chainStepLine(int number, const ChainStep& step, int score) {
   std::string groups;
@@ -61,19 +61,6 @@ std::vector<std::string> splitLines(std::string_view text) {
     start = end + 1;
   }
   return lines;
-}
-
-ConsoleSilence::ConsoleSilence() : previous_(consoleStream()), sink_(std::fopen("/dev/null", "w")) {
-  if (!sink_) {
-    std::perror("/dev/null");
-    std::exit(ExitFailure);
-  }
-  setConsoleStream(sink_);
-}
-
-ConsoleSilence::~ConsoleSilence() {
-  setConsoleStream(previous_);
-  std::fclose(sink_);
 }
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include "board/board.h"
 #include "board/groups.h"
 #include "position/position_file.h"
+#include "sys/console.h"
 
 namespace cli {
 
@@ -22,8 +23,8 @@ using Args = std::vector<std::string_view>;
 // Reads and parses a position file; on failure prints "PATH: line N: ..." on standard error.
 bool loadPositionFile(const std::string& path, Position& out);
 
-// Prints the board on the console as 14 lines of position-file letters, row 14 first.
-void printBoard(const Board& board);
+// Prints the board on `console` as 14 lines of position-file letters, row 14 first.
+void printBoard(const Board& board, Console& console);
 
 // One chain step as `chain` and `analyse` print it, without a line break:
 // "step N: erased E, colours C, groups G G, score S" (N from 1).
@@ -38,18 +39,5 @@ std::string withoutMilliseconds(std::string_view line);
 
 // Splits captured console text into lines (without their '\n').
 std::vector<std::string> splitLines(std::string_view text);
-
-// Sends console output nowhere while alive.
-class ConsoleSilence {
- public:
-  ConsoleSilence();
-  ~ConsoleSilence();
-  ConsoleSilence(const ConsoleSilence&) = delete;
-  ConsoleSilence& operator=(const ConsoleSilence&) = delete;
-
- private:
-  FILE* previous_;
-  FILE* sink_;
-};
 
 }  // namespace cli

@@ -16,6 +16,7 @@
 
 #include "ai/registry.h"
 #include "play/replay_files.h"
+#include "sys/console.h"
 
 namespace cli {
 
@@ -38,11 +39,12 @@ void work(const TournamentPlan& plan, RunResults& results, Shared& shared) {
   const int ais = static_cast<int>(plan.ais.size());
   const int tasks = ais * static_cast<int>(plan.games.size());
   try {
+    Console quiet(nullptr);  // the AIs' own lines go nowhere
     std::vector<std::shared_ptr<AiPlayer>> players;
     std::vector<MoveChooser> choosers;
     for (const AiChoice& ai : plan.ais) {
       players.push_back(ai.player());
-      choosers.push_back(chooserOf(players.back()));
+      choosers.push_back(chooserOf(players.back(), quiet));
     }
     const auto game = std::make_unique<GameState>();
     for (int task = shared.next.fetch_add(1); task < tasks && !shared.failed;

@@ -1,7 +1,7 @@
 #pragma once
 // Every AI plays the same seeded games, spread over worker threads. A game depends on its AI,
 // seed and index alone, so the records are the same for any number of workers; only the
-// decision times differ.
+// decision times differ. Each worker gives its AIs a quiet console: their own lines go nowhere.
 #include <functional>
 #include <string>
 #include <vector>

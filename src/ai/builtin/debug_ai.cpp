@@ -34,7 +34,7 @@ int figureOfMerit(Board copy) {
 
 // A probe, not a player: drops a single blob of each colour on each column and reports the
 // boards on which it fires. It never proposes a move.
-Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/) {
+Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/, Console& console) {
   const Move best = NoMove;
   std::array<int, 7> height{};
   for (int x = 1; x <= 6; ++x) height[x] = stackHeight(board, x);
@@ -45,12 +45,12 @@ Move AiDebug(Board board, NextSequence /*next*/, int /*runNumber*/) {
     for (CellCode k = Red; k <= Green; ++k) {
       board.at(x, y) = k;
       if (countGroupFresh(board, x, y, k) >= 4) {
-        dumpBoard(board);
-        consolePrintf("%d\n", figureOfMerit(board));
+        dumpBoard(board, console);
+        console.print("%d\n", figureOfMerit(board));
       }
       board.at(x, y) = Empty;
     }
   }
-  consolePrintf("発火不可\n");
+  console.print("発火不可\n");
   return best;
 }

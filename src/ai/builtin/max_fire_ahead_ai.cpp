@@ -86,9 +86,9 @@ void SearchFires(const Board& board, const NextSequence& next, int depth, int ma
   if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
 }
 
-Move AiMaxFireAhead(Board board, NextSequence next, int /*runNumber*/) {
+Move AiMaxFireAhead(Board board, NextSequence next, int /*runNumber*/, Console& console) {
   FireSearchRecord record;
   SearchFires(board, next, 0, 2, record);
-  printSearchOutcome(record.bestScore, record.bestBoard);
+  printSearchOutcome(record.bestScore, record.bestBoard, console);
   return record.bestFirstMove;
 }

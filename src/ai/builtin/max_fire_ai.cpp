@@ -6,7 +6,7 @@
 
 // Tries every placement of the current pair and keeps the one whose chain scores most;
 // every improvement is printed with its board, so the last one printed is the result.
-Move AiMaxFire(Board board, NextSequence next, int /*runNumber*/) {
+Move AiMaxFire(Board board, NextSequence next, int /*runNumber*/, Console& console) {
   Move result = NoMove;
   int bestScore = -1;
   for (const Move& entry : PlacementTable) {
@@ -19,12 +19,12 @@ Move AiMaxFire(Board board, NextSequence next, int /*runNumber*/) {
     ChainResult chain;
     resolveChain(copy, chain);
     if (chain.score > bestScore) {
-      dumpBoard(beforeChain);
-      consolePrintf("score:%d\n", chain.score);
+      dumpBoard(beforeChain, console);
+      console.print("score:%d\n", chain.score);
       bestScore = chain.score;
       result = entry;
     }
   }
-  if (bestScore == -1) consolePrintf("発火不可\n");
+  if (bestScore == -1) console.print("発火不可\n");
   return result;
 }

@@ -25,7 +25,7 @@ Move ChooseOpeningMove(CellCode a1, CellCode c1, CellCode a2, CellCode c2) {
   return {2, Left};
 }
 
-Move AiOpening(Board board, NextSequence next, int /*runNumber*/) {
+Move AiOpening(Board board, NextSequence next, int /*runNumber*/, Console& /*console*/) {
   if (!IsOpeningBoard(board)) return {1, Up};
   return ChooseOpeningMove(axisColorOf(next, 0), childColorOf(next, 0), axisColorOf(next, 1),
                            childColorOf(next, 1));

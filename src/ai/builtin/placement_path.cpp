@@ -20,11 +20,11 @@ Board boardBeforeLastChain(Board board, const NextSequence& next, int firstDepth
   return board;
 }
 
-void printSearchOutcome(int best, const Board& bestBoard) {
+void printSearchOutcome(int best, const Board& bestBoard, Console& console) {
   if (best == -1) {
-    consolePrintf("発火不可\n");
+    console.print("発火不可\n");
     return;
   }
-  dumpBoard(bestBoard);
-  consolePrintf("%d\n", best);
+  dumpBoard(bestBoard, console);
+  console.print("%d\n", best);
 }

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "game/sequence.h"
+#include "sys/console.h"
 
 // How many entries of the placement table to try for pair `depth`: entries 0..10 already
 // cover every distinct placement of a pair of two equal colours.
@@ -16,4 +17,4 @@ Board boardBeforeLastChain(Board board, const NextSequence& next, int firstDepth
 
 // The closing report of a depth-first search: "発火不可" when nothing was recorded (best -1),
 // otherwise the recorded board and the best value with no label.
-void printSearchOutcome(int best, const Board& bestBoard);
+void printSearchOutcome(int best, const Board& bestBoard, Console& console);

@@ -3,7 +3,7 @@
 #include "ai/builtin/ais.h"
 
 // The baseline: one of the 22 placements, uniformly, without looking at the board.
-Move AiRandom(Board /*board*/, NextSequence /*next*/, int /*runNumber*/) {
+Move AiRandom(Board /*board*/, NextSequence /*next*/, int /*runNumber*/, Console& /*console*/) {
   std::random_device device;
   for (;;) {
     const Move m{static_cast<int>(device() % 6) + 1, static_cast<Rotation>(device() % 4)};

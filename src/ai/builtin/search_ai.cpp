@@ -139,18 +139,18 @@ void SearchNode(const SearchGrid& grid, const SearchPairs& pairs, int depth, int
   searchWell(searchWellFromGrid(grid), depth, firstMove, false, nullptr, context, append);
 }
 
-Move AiSearch(Board board, NextSequence next, int runNumber) {
+Move AiSearch(Board board, NextSequence next, int runNumber, Console& console) {
   Move result{0, 0};
   const SearchGrid grid = searchGridFromBoard(board);
   const SearchPairs pairs = searchPairsFromSequence(next);
-  SearchPrint(grid, runNumber);
-  for (const SearchPair& pair : pairs) consolePrintf("[%d,%d]\n", pair.axis, pair.child);
+  SearchPrint(grid, runNumber, console);
+  for (const SearchPair& pair : pairs) console.print("[%d,%d]\n", pair.axis, pair.child);
   SearchContext context{pairs, 2, std::vector<TrialChains>(2), threadWellMemo()};
   context.met.clear();
   BestFive best;
   searchWell(searchWellFromGrid(grid), 0, NoMove, false, nullptr, context, best);
   for (const SearchCandidate& candidate : best)
-    consolePrintf("%d,%d,%d\n", candidate.value, candidate.x, candidate.r);
+    console.print("%d,%d,%d\n", candidate.value, candidate.x, candidate.r);
   if (!best.empty()) result = {best.last().x, best.last().r};
   return result;
 }

@@ -14,6 +14,7 @@
 
 #include "board/board.h"
 #include "game/sequence.h"
+#include "sys/console.h"
 
 inline constexpr int SearchGridColumns = 8;
 inline constexpr int SearchGridRows = 15;
@@ -77,4 +78,4 @@ void SearchNode(const SearchGrid& grid, const SearchPairs& pairs, int depth, int
                 std::vector<SearchCandidate>& candidates);
 
 // "print : N" with N the run's number for the player that asks, then rows 13..1 as digit lines.
-void SearchPrint(const SearchGrid& grid, int runNumber);
+void SearchPrint(const SearchGrid& grid, int runNumber, Console& console);

@@ -27,10 +27,10 @@ int searchColumnHeight(const SearchGrid& grid, int x) {
   return 0;
 }
 
-void SearchPrint(const SearchGrid& grid, int runNumber) {
-  consolePrintf("print : %d\n", runNumber);
+void SearchPrint(const SearchGrid& grid, int runNumber, Console& console) {
+  console.print("print : %d\n", runNumber);
   for (int y = 13; y >= 1; --y) {
-    consolePrintf("%d%d%d%d%d%d\n", grid.at(1, y), grid.at(2, y), grid.at(3, y), grid.at(4, y), grid.at(5, y),
+    console.print("%d%d%d%d%d%d\n", grid.at(1, y), grid.at(2, y), grid.at(3, y), grid.at(4, y), grid.at(5, y),
                   grid.at(6, y));
   }
 }

@@ -95,9 +95,9 @@ void SearchSimple(const Board& board, const NextSequence& next, int depth, int m
   if (!search.bestPath.empty()) record.bestBoard = boardBeforeLastChain(board, next, depth, search.bestPath);
 }
 
-Move AiSimple(Board board, NextSequence next, int /*runNumber*/) {
+Move AiSimple(Board board, NextSequence next, int /*runNumber*/, Console& console) {
   SimpleSearchRecord record;
   SearchSimple(board, next, 0, 2, record);
-  printSearchOutcome(record.bestValue, record.bestBoard);
+  printSearchOutcome(record.bestValue, record.bestBoard, console);
   return record.bestFirstMove;
 }

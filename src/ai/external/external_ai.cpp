@@ -27,7 +27,6 @@ std::string logLineText(std::string_view text) {
   return shown;
 }
 
-void printLogLine(std::string_view text) { consolePrintf("%s\n", logLineText(text).c_str()); }
 }  // namespace
 
 ExternalAi::ExternalAi(ExternalAiSpec entry)
@@ -45,7 +44,7 @@ ExternalAi::~ExternalAi() {
 void ExternalAi::printErrorLine(const std::string& line) {
   if (errorLinesShown_ < MaxLogLines) {
     ++errorLinesShown_;
-    consolePrintf("> %s stderr: %s\n", shownName_.c_str(), printableText(line).c_str());
+    console_->print("> %s stderr: %s\n", shownName_.c_str(), printableText(line).c_str());
     return;
   }
   ++errorLinesDropped_;
@@ -55,7 +54,7 @@ void ExternalAi::printErrorLine(const std::string& line) {
 void ExternalAi::reportDroppedErrors() {
   const std::size_t bytes = errorBytesDropped_ + child_.takeCutErrorBytes();
   if (bytes > 0) {
-    consolePrintf(
+    console_->print(
         "> %s stderr: %zu bytes dropped in this decision (%lld lines past the first %d, and what lines "
         "longer than %zu bytes had past that)\n",
         shownName_.c_str(), bytes, errorLinesDropped_, MaxLogLines, ChildProcess::MaxLineBytes);
@@ -75,8 +74,8 @@ Move ExternalAi::fail(const std::string& what, bool mayHaveEnded, const char* if
     child_.kill();
   }
   noteFault(reason);
-  consolePrintf("> %s: %s; no move (the program is stopped and starts afresh next time)\n", shownName_.c_str(),
-                printableText(reason).c_str());
+  console_->print("> %s: %s; no move (the program is stopped and starts afresh next time)\n",
+                  shownName_.c_str(), printableText(reason).c_str());
   return NoMove;
 }
 
@@ -90,7 +89,7 @@ bool ExternalAi::start() {
   std::string error;
   if (!child_.start(entry_.command, error)) {
     noteFault(error);
-    consolePrintf("> %s: %s; no move\n", shownName_.c_str(), printableText(error).c_str());
+    console_->print("> %s: %s; no move\n", shownName_.c_str(), printableText(error).c_str());
     return false;
   }
   requests_ = 0;
@@ -100,13 +99,14 @@ bool ExternalAi::start() {
     return false;
   }
   Handshake greeting;
-  if (const auto fault =
-          readHandshake(child_, deadline, entry_.timeoutMs, errorLines_, printLogLine, greeting)) {
+  if (const auto fault = readHandshake(
+          child_, deadline, entry_.timeoutMs, errorLines_,
+          [this](std::string_view text) { printLogLine(text); }, greeting)) {
     fail(fault->what, fault->mayHaveEnded);
     return false;
   }
-  consolePrintf("> %s: started %s (protocol %d)\n", shownName_.c_str(), quoted(greeting.name).c_str(),
-                greeting.version);
+  console_->print("> %s: started %s (protocol %d)\n", shownName_.c_str(), quoted(greeting.name).c_str(),
+                  greeting.version);
   options_ = std::move(greeting.options);
   receivedValues_.clear();
   for (const OptionDeclaration& option : options_)
@@ -118,18 +118,18 @@ bool ExternalAi::start() {
 void ExternalAi::reportOptionProblems(const std::vector<std::string>& ignoredDeclarations) {
   optionProblemsTold_ = true;
   for (const std::string& problem : ignoredDeclarations)
-    consolePrintf("> %s: %s\n", shownName_.c_str(), problem.c_str());
+    console_->print("> %s: %s\n", shownName_.c_str(), problem.c_str());
   for (const OptionSetting& setting : entry_.settings) {
     const std::string shown = setting.name + "=" + numberText(setting.value);
     const auto option = std::find_if(options_.begin(), options_.end(),
                                      [&](const OptionDeclaration& o) { return o.name == setting.name; });
     if (option == options_.end()) {
-      consolePrintf("> %s: setting %s ignored: the program declares no option '%s'\n", shownName_.c_str(),
-                    printableText(shown).c_str(), printableText(setting.name).c_str());
+      console_->print("> %s: setting %s ignored: the program declares no option '%s'\n", shownName_.c_str(),
+                      printableText(shown).c_str(), printableText(setting.name).c_str());
     } else if (setting.value < option->min || setting.value > option->max) {
-      consolePrintf("> %s: setting %s is outside %s..%s and is sent as %s\n", shownName_.c_str(),
-                    printableText(shown).c_str(), numberText(option->min).c_str(),
-                    numberText(option->max).c_str(), optionValueText(*option, setting.value).c_str());
+      console_->print("> %s: setting %s is outside %s..%s and is sent as %s\n", shownName_.c_str(),
+                      printableText(shown).c_str(), numberText(option->min).c_str(),
+                      numberText(option->max).c_str(), optionValueText(*option, setting.value).c_str());
     }
   }
 }
@@ -149,15 +149,19 @@ std::string ExternalAi::settingRequests() {
   return lines;
 }
 
+void ExternalAi::printLogLine(std::string_view text) { console_->print("%s\n", logLineText(text).c_str()); }
+
 void ExternalAi::noteFault(const std::string& reason) {
   ++faults_;
   lastFault_ = reason;
 }
 
-Move ExternalAi::decide(const Board& board, const NextSequence& next) {
+Move ExternalAi::decide(const Board& board, const NextSequence& next, Console& console) {
+  console_ = &console;
   lastFault_.clear();
   const Move move = decideShowingErrors(board, next);
   reportDroppedErrors();
+  console_ = nullptr;
   return move;
 }
 

@@ -22,6 +22,7 @@
 #include "ai/external/external_options.h"
 #include "board/board.h"
 #include "game/sequence.h"
+#include "sys/console.h"
 
 class ExternalAi {
  public:
@@ -44,9 +45,9 @@ class ExternalAi {
   // options left out go back to their defaults. A running program keeps running.
   void changeSettings(std::vector<OptionSetting> settings) { entry_.settings = std::move(settings); }
 
-  // One decision: the program's log lines and standard error reach the console, and its move
+  // One decision: the program's log lines and standard error reach `console`, and its move
   // comes back as it was given (the runner judges it); NoMove after a fault.
-  Move decide(const Board& board, const NextSequence& next);
+  Move decide(const Board& board, const NextSequence& next, Console& console);
 
   // The most log lines one decision may print before the program counts as babbling, and
   // the most standard error lines shown for one decision.
@@ -64,6 +65,7 @@ class ExternalAi {
   Move fail(const std::string& what, bool mayHaveEnded = false, const char* ifRunningOn = "closed its output");
   Move failWriting(const std::string& error, const std::string& when);
   void noteFault(const std::string& reason);
+  void printLogLine(std::string_view text);
   void printErrorLine(const std::string& line);
   void reportDroppedErrors();
 
@@ -71,6 +73,7 @@ class ExternalAi {
   std::string shownName_;  // the name as the console shows it
   ChildProcess child_;
   ChildProcess::ErrorLineSink errorLines_;
+  Console* console_ = nullptr;  // the console of the decision under way
   int requests_ = 0;
   std::vector<OptionDeclaration> options_;
   std::vector<std::string> receivedValues_;  // of each option, as the program has it now

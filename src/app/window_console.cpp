@@ -1,0 +1,9 @@
+#include "app/window_console.h"
+
+#include <cstdio>
+
+// TRANSITIONAL
+Console& windowConsole() {
+  static Console console(stdout);
+  return console;
+}
