@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ai/registry.h"
+#include "app/app.h"
 #include "app/draw.h"
 #include "app/frame_update.h"
 #include "app/log_panel.h"
 #include "app/main_loop.h"
-#include "app/mouse.h"
 #include "app/program_options.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
@@ -55,11 +55,12 @@ int main(int argc, char** argv) {
     return -1;
   }
   kit::acceptDroppedFiles(true);
+  // Everything the window keeps while it runs; the frames get it from here.
+  App app;
   // The console stays process-wide; the log strip gets a copy of every line from here on,
   // shown or not, so that the L key brings up the lines already printed too.
-  LogPanel& logPanel = theLogPanel();
-  setConsoleCopy(&logPanel.lines);
-  if (options.logPanel) showLogPanel(logPanel, true);
+  setConsoleCopy(&app.logPanel.lines);
+  if (options.logPanel) showLogPanel(app.logPanel, true);
 
   // The AIs of the selector: the built-in ones and those ./data/ais.txt lists; a broken line
   // of the file is told on the console and the others load.
@@ -67,11 +68,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> problems;
   ais.loadExternalFile(DefaultExternalAiFile, problems);
   for (const std::string& p : problems) consolePrintf("> %s\n", p.c_str());
-  theAiSelector().ais = &ais;
-  theAiSelector().names = ais.names();
-  initialiseGame(theGame());
+  app.aiSelector.ais = &ais;
+  app.aiSelector.names = ais.names();
+  initialiseGame(app.game);
 
-  runMainLoop({frameUpdate, drawFrame});
+  runMainLoop(app, {frameUpdate, drawFrame});
 
   setConsoleCopy(nullptr);
   std::fflush(stdout);

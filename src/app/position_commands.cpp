@@ -1,10 +1,10 @@
 #include "app/position_commands.h"
 
 #include "app/key_table.h"
-#include "sys/console.h"
 #include "platform/kit.h"
 #include "position/position_load.h"
 #include "position/position_save.h"
+#include "sys/console.h"
 
 namespace {
 
@@ -37,6 +37,4 @@ void runPositionCommand(GameState& g, PositionCommand command) {
   }
 }
 
-void runPositionCommands(GameState& g, WindowSettings& settings, const InputState& in) {
-  runKeys(g, settings, in, PositionKeys);
-}
+void runPositionCommands(App& app, const InputState& in) { runKeys(app, in, PositionKeys); }

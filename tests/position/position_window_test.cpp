@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "sys/input_file.h"
+#include "app/app.h"
 #include "app/dropped_file.h"
 #include "app/position_commands.h"
-#include "app/window_settings.h"
 #include "game/history.h"
 #include "game/turn.h"
 #include "position/position_game.h"
@@ -57,18 +57,18 @@ void expectLoadedThreeChain(const GameState& g) {
 
 TEST_F(PositionTest, DroppedTextFileLoadsWhateverItsName) {
   const WindowSettings chosen{Yellow, true, 4};
-  theWindowSettings() = chosen;
   for (const char* name : {"three.txt", "three.rep", "three"}) {
     writeText(name, ThreeChain);
-    GameState g;
+    App app;
+    app.settings = chosen;
+    GameState& g = app.game;
     startPlayedGame(g);
     kit::scriptDrop(name);
     pollDroppedFile(g);
     EXPECT_EQ(takeConsole(), std::string(name) + "\n局面をロードしました.\n");
     expectLoadedThreeChain(g);
-    EXPECT_TRUE(theWindowSettings() == chosen);  // the window's settings stay
+    EXPECT_TRUE(app.settings == chosen);  // the window's settings stay
   }
-  theWindowSettings() = WindowSettings{};
 }
 
 TEST_F(PositionTest, BadTextNamesFileLineAndColumnAndChangesNothing) {
