@@ -117,6 +117,20 @@ TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
   }
 }
 
+// Each App has controls of its own: the press one selector has taken is no press for another.
+TEST_F(SelectorTest, TwoAppsKeepTheirOwnPresses) {
+  mouseAt(300, 260, 1);
+  updateAiSelector(app.aiSelector, app.input);
+  ASSERT_TRUE(app.aiSelector.open);
+  App other;
+  other.input.mouseLeftFrames = 2;  // the button still down, as other's own input counts it
+  updateAiSelector(other.aiSelector, other.input);
+  EXPECT_TRUE(other.aiSelector.open) << "the first frame other's selector sees the button down";
+  mouseAt(300, 260, 1);
+  updateAiSelector(app.aiSelector, app.input);
+  EXPECT_TRUE(app.aiSelector.open) << "still held for this App: no second toggle";
+}
+
 TEST_F(SelectorTest, ItemsFollowTheNameList) {
   mouseAt(0, 0, 0);
   updateAiSelector(app.aiSelector, app.input);
