@@ -8,11 +8,9 @@
 #include <string>
 
 #include "ai/registry.h"
+#include "app/app.h"
 #include "app/draw.h"
 #include "app/log_panel.h"
-#include "app/mouse.h"
-#include "app/placement_overlay.h"
-#include "app/window_settings.h"
 #include "game/game_state.h"
 #include "platform/context.h"
 #include "platform/kit.h"
@@ -20,36 +18,36 @@
 
 namespace {
 
-// The kit and a game with a filled well, started once for every benchmark.
-void prepareScene() {
+// The kit, started once for every benchmark, and a game with a filled well in the
+// benchmark's own App.
+void prepareScene(App& app) {
   static const bool started = [] {
     kit::startOffscreen();
     kit::selectBackBuffer();
-    GameState& g = theGame();
-    initialiseGame(g);
-    for (int x = 1; x <= 6; ++x)
-      for (int y = 1; y <= 10; ++y) g.board.at(x, y) = static_cast<CellCode>(Red + (x + y) % 4);
-    g.previewBoard = g.board;
     return true;
   }();
   (void)started;
+  GameState& g = app.game;
+  initialiseGame(g);
+  for (int x = 1; x <= 6; ++x)
+    for (int y = 1; y <= 10; ++y) g.board.at(x, y) = static_cast<CellCode>(Red + (x + y) % 4);
+  g.previewBoard = g.board;
 }
 
 void drawOneFrame(benchmark::State& state, bool help, bool selectorOpen) {
-  prepareScene();
-  theWindowSettings().helpVisible = help;
-  AiSelector& selector = theAiSelector();
-  selector.names.clear();
+  Console quiet(nullptr);  // drawing prints nothing
+  App app(quiet);
+  prepareScene(app);
+  app.settings.helpVisible = help;
+  AiSelector& selector = app.aiSelector;
   for (int i = 0; i < 40; ++i) selector.names.push_back("external AI " + std::to_string(i));
   selector.itemCount = static_cast<int>(selector.names.size());
   selector.open = selectorOpen;
   for (auto _ : state) {
     kit::clearScreen();
-    drawFrame();
+    drawFrame(app);
     kit::present();
   }
-  theWindowSettings().helpVisible = false;
-  selector.open = false;
 }
 
 void BM_Frame(benchmark::State& state) { drawOneFrame(state, false, false); }
@@ -60,14 +58,15 @@ void BM_FrameWithSelectorOpen(benchmark::State& state) { drawOneFrame(state, fal
 // to a window surface of the canvas times the scale. With `newLineEveryFrame` the strip wraps
 // its lines again in every frame, as it does while the console is busy.
 void drawStudyFrame(benchmark::State& state, bool newLineEveryFrame) {
-  prepareScene();
+  Console quiet(nullptr);  // drawing prints nothing
+  App app(quiet);
+  prepareScene(app);
   const int scale = static_cast<int>(state.range(0));
-  GameState& g = theGame();
-  const Board filled = g.board;
+  GameState& g = app.game;
   for (int x = 1; x <= 6; ++x)
     for (int y = 4; y <= 10; ++y) g.board.at(x, y) = Empty;
-  thePlacementOverlay().visible = true;
-  LogPanel panel;
+  app.placementOverlay.visible = true;
+  LogPanel& panel = app.logPanel;
   for (int i = 0; i < 5; ++i) panel.lines.append("> 計算終了 (3 ms) \n");
   panel.lines.append(std::string("> my-ai stderr: ") + std::string(200, 'x') + "\x1b[0m\n");
   showLogPanel(panel, true);
@@ -77,15 +76,12 @@ void drawStudyFrame(benchmark::State& state, bool newLineEveryFrame) {
   for (auto _ : state) {
     if (newLineEveryFrame) panel.lines.append("line " + std::to_string(++line) + " of a busy console\n");
     kit::clearScreen();
-    drawFrame();
-    drawLogPanel(panel);
+    drawFrame(app);
     kit::present();
     kit::detail::showScaled(kit::detail::context().backBuffer, window);
   }
   SDL_FreeSurface(window);
   showLogPanel(panel, false);
-  thePlacementOverlay() = PlacementOverlay{};
-  g.board = filled;
 }
 
 void BM_FrameWithOverlayAndStrip(benchmark::State& state) { drawStudyFrame(state, false); }

@@ -8,11 +8,6 @@ bool chainPlaying(const GameState& g) { return g.stepState != Control; }
 
 }  // namespace
 
-ChainPlayback& theChainPlayback() {
-  static ChainPlayback playback;
-  return playback;
-}
-
 void tickStepTimer(ChainPlayback& p, GameState& g) {
   if (p.paused && chainPlaying(g)) return;
   p.quarterTicks += PaceQuarters[p.pace];
@@ -38,4 +33,3 @@ void cyclePace(ChainPlayback& p) {
   p.pace = (p.pace + 1) % static_cast<int>(PaceQuarters.size());
   p.quarterTicks = 0;
 }
-

@@ -18,9 +18,6 @@ struct ChainPlayback {
   int quarterTicks = 0;   // quarters of a timer tick carried over to the next frame
 };
 
-// The program's one playback state.
-ChainPlayback& theChainPlayback();
-
 // The first step of every frame, instead of counting the step timer down once: nothing while
 // paused, otherwise as many ticks as the pace gives this frame (one every fourth frame at
 // ×¼, two a frame at ×2).
@@ -39,4 +36,3 @@ void stepHalf(const ChainPlayback& p, GameState& g);
 
 // The pace key: the next pace, from ×2 back to ×¼.
 void cyclePace(ChainPlayback& p);
-

@@ -4,28 +4,25 @@
 #include "app/chain_playback.h"
 #include "app/key_table.h"
 #include "app/mouse.h"
-#include "app/window_console.h"
 #include "game/turn.h"
 
-void runEveryStateCommands(GameState& g, WindowSettings& settings, const InputState& in) {
-  runKeys(g, settings, in, EveryStateKeys);
+void runEveryStateCommands(App& app, const InputState& in) { runKeys(app, in, EveryStateKeys); }
+
+void RunSelectedAi(GameState& g, const AiSelector& s, Console& console) {
+  if (s.ais) askAi(g, *s.ais, s.selectedAi, console);
 }
 
-void RunSelectedAi(GameState& g) {
-  AiSelector& s = theAiSelector();
-  if (s.ais) askAi(g, *s.ais, s.selectedAi, windowConsole());
+void runControlCommands(App& app, const InputState& in) {
+  if (in.mouseLeftFrames == 1) editAtMouse(app);
+  runKeys(app, in, PairKeys);
 }
 
-void runControlCommands(GameState& g, WindowSettings& settings, const InputState& in) {
-  if (in.mouseLeftFrames == 1) editAtMouse(g, settings);
-  runKeys(g, settings, in, PairKeys);
-}
-
-void runStepMachine(GameState& g, WindowSettings& settings, const InputState& in) {
+void runStepMachine(App& app, const InputState& in) {
+  GameState& g = app.game;
   // Asked in Control too: that is where a pause left by an ended chain is dropped.
-  const bool mayAdvance = chainMayAdvance(theChainPlayback(), g);
+  const bool mayAdvance = chainMayAdvance(app.chainPlayback, g);
   if (g.stepState == Control) {
-    runControlCommands(g, settings, in);
+    runControlCommands(app, in);
   } else if (mayAdvance) {
     advanceChain(g);
   }

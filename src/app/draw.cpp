@@ -56,8 +56,7 @@ void drawMark(int left, int top, int reach) {
   kit::drawLine(left + 4, top + reach, left + reach, top + 4, MarkRed, MarkThickness);
 }
 
-void drawWell(const GameState& g) {
-  const HoverFields& hover = theHover();
+void drawWell(const GameState& g, const HoverFields& hover) {
   const int pair = currentPair(g);
   const CellCode axisColor = g.sequence[2 * pair];
   const CellCode childColor = g.sequence[2 * pair + 1];
@@ -89,8 +88,7 @@ void drawNextSlot(int left, int top, bool hovered, CellCode code) {
   if (code != Empty) drawBlob(left + 16, top + 16, BlobRadius, code);
 }
 
-void drawNextPairs(const GameState& g, int nextCount) {
-  const HoverFields& hover = theHover();
+void drawNextPairs(const GameState& g, int nextCount, const HoverFields& hover) {
   // Pairs from the twelfth on start at x >= 640 and would be clipped whole, so a huge
   // NEXT count costs no more than twelve pairs.
   const int visiblePairs = (kit::ScreenWidth - NextLeft + CellSize - 1) / CellSize;
@@ -104,8 +102,7 @@ void drawNextPairs(const GameState& g, int nextCount) {
   }
 }
 
-void drawPalette(CellCode editColor) {
-  const HoverFields& hover = theHover();
+void drawPalette(CellCode editColor, const HoverFields& hover) {
   for (int s = 0; s < static_cast<int>(Palette.size()); ++s) {
     const int left = PaletteLeft + CellSize * s;
     const int right = left + CellSize;
@@ -152,20 +149,20 @@ std::uint32_t blobColor(CellCode code) {
   }
 }
 
-void drawFrame() {
-  const GameState& g = theGame();
-  const WindowSettings& settings = theWindowSettings();
-  drawWell(g);
-  drawPlacementOverlay(thePlacementOverlay(), g);
-  drawNextPairs(g, settings.nextCount);
-  drawButton(nextPlusButton());
-  drawButton(nextMinusButton());
-  drawPalette(settings.editColor);
+void drawFrame(App& app) {
+  const GameState& g = app.game;
+  const WindowSettings& settings = app.settings;
+  drawWell(g, app.hover);
+  drawPlacementOverlay(app.placementOverlay, g);
+  drawNextPairs(g, settings.nextCount, app.hover);
+  drawButton(app.nextCountPlus);
+  drawButton(app.nextCountMinus);
+  drawPalette(settings.editColor, app.hover);
   drawCounters(g);
   drawPreview(g);
-  drawPlaybackStatus(theChainPlayback(), g);
-  drawAiSelector();
+  drawPlaybackStatus(app.chainPlayback, g);
+  drawAiSelector(app.aiSelector);
   kit::drawText(540, 5, White, "[F1]:Help");
   if (settings.helpVisible) drawHelpPanel();
-  drawLogPanel(theLogPanel());
+  drawLogPanel(app.logPanel);
 }

@@ -2,14 +2,13 @@
 // and a replay otherwise.
 #include "app/dropped_file.h"
 
-#include "app/window_console.h"
 #include "platform/kit.h"
 #include "position/position_load.h"
 #include "replay/replay_io.h"
 
-void pollDroppedFile(GameState& g) {
+void pollDroppedFile(GameState& g, Console& console) {
   const std::optional<std::string> path = kit::takeDroppedFile();
   if (!path) return;
-  if (!loadDroppedPosition(g, *path, windowConsole())) loadReplay(g, *path, windowConsole());
+  if (!loadDroppedPosition(g, *path, console)) loadReplay(g, *path, console);
   kit::clearDroppedFiles();
 }

@@ -12,25 +12,24 @@
 
 namespace {
 
-void updateMouseControls(WindowSettings& settings) {
-  updateHover();
-  updateAiSelector();
-  updateButton(nextPlusButton());
-  updateButton(nextMinusButton());
-  if (nextPlusButton().clicked) increaseNextCount(settings);
-  if (nextMinusButton().clicked) decreaseNextCount(settings);
+void updateMouseControls(App& app) {
+  updateHover(app.hover, app.settings.nextCount);
+  updateAiSelector(app.aiSelector, app.input);
+  updateButton(app.nextCountPlus, app.input);
+  updateButton(app.nextCountMinus, app.input);
+  if (app.nextCountPlus.clicked) increaseNextCount(app.settings);
+  if (app.nextCountMinus.clicked) decreaseNextCount(app.settings);
 }
 
 }  // namespace
 
-void frameUpdate() {
-  GameState& g = theGame();
-  WindowSettings& settings = theWindowSettings();
-  const InputState& in = theInput();
-  tickStepTimer(theChainPlayback(), g);
-  pollDroppedFile(g);
-  updateMouseControls(settings);
-  runEveryStateCommands(g, settings, in);
-  runStepMachine(g, settings, in);
-  runPositionCommands(g, settings, in);
+void frameUpdate(App& app) {
+  GameState& g = app.game;
+  const InputState& in = app.input;
+  tickStepTimer(app.chainPlayback, g);
+  pollDroppedFile(g, *app.console);
+  updateMouseControls(app);
+  runEveryStateCommands(app, in);
+  runStepMachine(app, in);
+  runPositionCommands(app, in);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The game's per-frame update on the program's game and input records: timer, dropped
-// file, mouse and on-screen controls, the every-state commands, the step machine, then the
-// position keys.
-void frameUpdate();
+// The game's per-frame update on the window's state: timer, dropped file, mouse and on-screen
+// controls, the every-state commands, the step machine, then the position keys.
+#include "app/app.h"
+
+void frameUpdate(App& app);

@@ -9,7 +9,6 @@
 #include "app/log_panel.h"
 #include "app/placement_overlay.h"
 #include "app/position_commands.h"
-#include "app/window_console.h"
 #include "game/history.h"
 #include "game/pair_moves.h"
 #include "game/turn.h"
@@ -18,14 +17,14 @@
 namespace {
 
 template <CellCode Color>
-void chooseEditColor(GameState&, WindowSettings& settings) {
-  settings.editColor = Color;
+void chooseEditColor(App& app) {
+  app.settings.editColor = Color;
 }
 
 // A row whose command acts on the game only; what it returns is not needed.
 template <auto Command>
-void onGame(GameState& g, WindowSettings&) {
-  Command(g);
+void onGame(App& app) {
+  Command(app.game);
 }
 
 // Within a stage, in test order: of the edit colours pressed together the last one wins, and
@@ -37,47 +36,46 @@ constexpr auto Table = std::to_array<KeyBinding>({
     {Key::Num3, "3", Key::Pad3, "keypad 3", KeyStage::EveryState, false, chooseEditColor<Yellow>},
     {Key::Num4, "4", Key::Pad4, "keypad 4", KeyStage::EveryState, false, chooseEditColor<Green>},
     {Key::Num5, "5", Key::Pad5, "keypad 5", KeyStage::EveryState, false, chooseEditColor<Garbage>},
-    {Key::T, "T", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState& g, WindowSettings&) { initialiseGame(g); }},
+    {Key::T, "T", NoKey, nullptr, KeyStage::EveryState, false, [](App& app) { initialiseGame(app.game); }},
     {Key::R, "R", NoKey, nullptr, KeyStage::EveryState, false, onGame<retryGame>},
     {Key::S, "S", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState& g, WindowSettings&) { saveReplay(g, windowConsole()); }},
+     [](App& app) { saveReplay(app.game, *app.console); }},
     {Key::F1, "F1", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState&, WindowSettings& s) { s.helpVisible = !s.helpVisible; }},
+     [](App& app) { app.settings.helpVisible = !app.settings.helpVisible; }},
     {Key::UpArrow, "↑", NoKey, nullptr, KeyStage::EveryState, false, onGame<undoMove>},
     {Key::PadPlus, "keypad +", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState&, WindowSettings& s) { increaseNextCount(s); }},
+     [](App& app) { increaseNextCount(app.settings); }},
     {Key::Minus, "−", Key::PadMinus, "keypad −", KeyStage::EveryState, false,
-     [](GameState&, WindowSettings& s) { decreaseNextCount(s); }},
+     [](App& app) { decreaseNextCount(app.settings); }},
     // Pause and step act on a playing chain, before the step machine plays this frame's part.
     {Key::Space, "Space", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState& g, WindowSettings&) { togglePause(theChainPlayback(), g); }},
+     [](App& app) { togglePause(app.chainPlayback, app.game); }},
     {Key::Period, ".", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState& g, WindowSettings&) { stepHalf(theChainPlayback(), g); }},
+     [](App& app) { stepHalf(app.chainPlayback, app.game); }},
     {Key::Tab, "Tab", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState&, WindowSettings&) { cyclePace(theChainPlayback()); }},
+     [](App& app) { cyclePace(app.chainPlayback); }},
     {Key::A, "A", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState&, WindowSettings&) { thePlacementOverlay().visible = !thePlacementOverlay().visible; }},
+     [](App& app) { app.placementOverlay.visible = !app.placementOverlay.visible; }},
     {Key::L, "L", NoKey, nullptr, KeyStage::EveryState, false,
-     [](GameState&, WindowSettings&) { showLogPanel(theLogPanel(), !theLogPanel().visible); }},
+     [](App& app) { showLogPanel(app.logPanel, !app.logPanel.visible); }},
 
     {Key::DownArrow, "↓", NoKey, nullptr, KeyStage::Pair, true, onGame<dropPair>},
     {Key::RightArrow, "→", NoKey, nullptr, KeyStage::Pair, true, onGame<movePairRight>},
     {Key::LeftArrow, "←", NoKey, nullptr, KeyStage::Pair, true, onGame<movePairLeft>},
     {Key::Z, "Z", NoKey, nullptr, KeyStage::Pair, true, onGame<rotatePairLeft>},
     {Key::X, "X", NoKey, nullptr, KeyStage::Pair, true, onGame<rotatePairRight>},
-    {Key::C, "C", NoKey, nullptr, KeyStage::Pair, true, onGame<RunSelectedAi>},
+    {Key::C, "C", NoKey, nullptr, KeyStage::Pair, true,
+     [](App& app) { RunSelectedAi(app.game, app.aiSelector, *app.console); }},
     {Key::F, "F", NoKey, nullptr, KeyStage::Pair, true, onGame<redoMove>},
-    {Key::D, "D", NoKey, nullptr, KeyStage::Pair, true,
-     [](GameState&, WindowSettings&) { DumpGtrTemplate(windowConsole()); }},
+    {Key::D, "D", NoKey, nullptr, KeyStage::Pair, true, [](App& app) { DumpGtrTemplate(*app.console); }},
 
     // Saving and copying do nothing mid-chain, when there is no pair in play.
     {Key::W, "W", NoKey, nullptr, KeyStage::Position, true,
-     [](GameState& g, WindowSettings&) { runPositionCommand(g, PositionCommand::SaveFile); }},
+     [](App& app) { runPositionCommand(app.game, PositionCommand::SaveFile, *app.console); }},
     {Key::Y, "Y", NoKey, nullptr, KeyStage::Position, true,
-     [](GameState& g, WindowSettings&) { runPositionCommand(g, PositionCommand::Copy); }},
+     [](App& app) { runPositionCommand(app.game, PositionCommand::Copy, *app.console); }},
     {Key::V, "V", NoKey, nullptr, KeyStage::Position, false,
-     [](GameState& g, WindowSettings&) { runPositionCommand(g, PositionCommand::Paste); }},
+     [](App& app) { runPositionCommand(app.game, PositionCommand::Paste, *app.console); }},
 });
 
 constexpr bool groupedInFrameOrder() {
@@ -109,12 +107,12 @@ constinit const std::span<const KeyBinding> EveryStateKeys = rowsOf(KeyStage::Ev
 constinit const std::span<const KeyBinding> PairKeys = rowsOf(KeyStage::Pair);
 constinit const std::span<const KeyBinding> PositionKeys = rowsOf(KeyStage::Position);
 
-void runKeys(GameState& g, WindowSettings& settings, const InputState& in, std::span<const KeyBinding> rows) {
+void runKeys(App& app, const InputState& in, std::span<const KeyBinding> rows) {
   // Taken once: a command that starts a chain does not stop the later rows of its stage.
-  const bool pairUnderControl = g.stepState == Control;
+  const bool pairUnderControl = app.game.stepState == Control;
   for (const KeyBinding& k : rows) {
     if (!pressedNow(in, k)) continue;
     if (k.controlOnly && !pairUnderControl) continue;
-    k.run(g, settings);
+    k.run(app);
   }
 }

@@ -6,8 +6,7 @@
 // new key is one row of the table plus its code in game/input_state.h.
 #include <span>
 
-#include "app/window_settings.h"
-#include "game/game_state.h"
+#include "app/app.h"
 #include "game/input_state.h"
 
 // The three places in a frame that test keys, in frame order.
@@ -27,8 +26,9 @@ struct KeyBinding {
   KeyStage stage;
   // Works only while the pair is under control, as the key's stage begins.
   bool controlOnly;
-  // Most commands act on the game; the edit colour, help and NEXT count keys on the settings.
-  void (*run)(GameState& g, WindowSettings& settings);
+  // Most commands act on the game; the edit colour, help and NEXT count keys on the settings,
+  // the others on the window's playback, overlay, strip or AI selector.
+  void (*run)(App& app);
 };
 
 // The whole table, grouped by stage in frame order.
@@ -41,4 +41,4 @@ extern const std::span<const KeyBinding> PositionKeys;
 
 // Runs, in order, the command of every row in `rows` whose key or keypad key is on the first
 // frame of its press and whose step-state condition holds.
-void runKeys(GameState& g, WindowSettings& settings, const InputState& in, std::span<const KeyBinding> rows);
+void runKeys(App& app, const InputState& in, std::span<const KeyBinding> rows);

@@ -12,11 +12,6 @@ int fontWidth(std::string_view text) { return kit::textWidth(std::string(text));
 
 }  // namespace
 
-LogPanel& theLogPanel() {
-  static LogPanel panel;
-  return panel;
-}
-
 void showLogPanel(LogPanel& panel, bool visible) {
   const int height = visible ? kit::ScreenHeight + LogStripHeight : kit::ScreenHeight;
   if (kit::setCanvasHeight(height) == 0) panel.visible = visible;

@@ -29,9 +29,6 @@ struct LogPanel {
   std::vector<std::string> rows;
 };
 
-// The program's one strip. main has the console copy every line into its `lines`.
-LogPanel& theLogPanel();
-
 // Shows or hides the strip by growing the canvas (and the window) by it or back to the
 // picture; the strip stays as it was when the canvas cannot be changed.
 void showLogPanel(LogPanel& panel, bool visible);

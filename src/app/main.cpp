@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "ai/registry.h"
+#include "app/app.h"
 #include "app/draw.h"
 #include "app/frame_update.h"
 #include "app/log_panel.h"
 #include "app/main_loop.h"
-#include "app/mouse.h"
 #include "app/program_options.h"
-#include "app/window_console.h"
 #include "game/game_state.h"
 #include "platform/kit.h"
+#include "sys/console.h"
 #include "sys/signal_cleanup.h"
 
 namespace {
@@ -55,12 +55,13 @@ int main(int argc, char** argv) {
     return -1;
   }
   kit::acceptDroppedFiles(true);
-  // The log strip gets a copy of every console line from here on, shown or not, so that the
-  // L key brings up the lines already printed too.
-  Console& console = windowConsole();
-  LogPanel& logPanel = theLogPanel();
-  console.copyTo(&logPanel.lines);
-  if (options.logPanel) showLogPanel(logPanel, true);
+  // Everything the window keeps while it runs, its console on standard output; the frames get
+  // it from here. The log strip gets a copy of every console line from here on, shown or not,
+  // so that the L key brings up the lines already printed too.
+  Console console(stdout);
+  App app(console);
+  console.copyTo(&app.logPanel.lines);
+  if (options.logPanel) showLogPanel(app.logPanel, true);
 
   // The AIs of the selector: the built-in ones and those ./data/ais.txt lists; a broken line
   // of the file is told on the console and the others load.
@@ -68,11 +69,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> problems;
   ais.loadExternalFile(DefaultExternalAiFile, problems);
   for (const std::string& p : problems) console.print("> %s\n", p.c_str());
-  theAiSelector().ais = &ais;
-  theAiSelector().names = ais.names();
-  initialiseGame(theGame());
+  app.aiSelector.ais = &ais;
+  app.aiSelector.names = ais.names();
+  initialiseGame(app.game);
 
-  runMainLoop({frameUpdate, drawFrame});
+  runMainLoop(app, {frameUpdate, drawFrame});
 
   std::fflush(stdout);
   kit::shutdown();

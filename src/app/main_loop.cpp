@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "app/app.h"
 #include "platform/kit.h"
 
 namespace {
@@ -24,11 +25,6 @@ std::int32_t framesHeld(std::int32_t frames, std::int32_t& waiting, bool down, s
 }
 
 }  // namespace
-
-FrameRateMeter& theFrameRateMeter() {
-  static FrameRateMeter meter;
-  return meter;
-}
 
 void sampleInput(InputState& input) {
   std::uint8_t keys[256];
@@ -65,17 +61,17 @@ void paceFrame(FrameRateMeter& meter) {
   if (wait > 0) kit::sleepMs(wait);
 }
 
-bool runFrame(const FrameSteps& steps) {
+bool runFrame(App& app, const FrameSteps& steps) {
   if (kit::pumpMessages() != 0) return false;
   if (kit::clearScreen() != 0) return false;
-  sampleInput(theInput());
-  steps.update();
-  steps.draw();
-  paceFrame(theFrameRateMeter());
+  sampleInput(app.input);
+  steps.update(app);
+  steps.draw(app);
+  paceFrame(app.frameRateMeter);
   return true;
 }
 
-void runMainLoop(const FrameSteps& steps) {
-  while (runFrame(steps)) {
+void runMainLoop(App& app, const FrameSteps& steps) {
+  while (runFrame(app, steps)) {
   }
 }

@@ -14,9 +14,6 @@ struct FrameRateMeter {
   std::int32_t windowFrames = 0;
 };
 
-// The program's one meter.
-FrameRateMeter& theFrameRateMeter();
-
 // Counts each key and mouse button's consecutive held frames from the kit's current state and
 // the presses it saw since the last frame (see InputState).
 void sampleInput(InputState& input);
@@ -28,14 +25,17 @@ void measureFrameRate(FrameRateMeter& meter);
 // slot in the window's schedule (not at all when behind it).
 void paceFrame(FrameRateMeter& meter);
 
+struct App;
+
 // The game's two per-frame steps, called between input sampling and pacing.
 struct FrameSteps {
-  void (*update)();
-  void (*draw)();
+  void (*update)(App& app);
+  void (*draw)(App& app);
 };
 
-// One pass of the loop; false once the window is closing or the screen cannot be cleared.
-bool runFrame(const FrameSteps& steps);
+// One pass of the loop on the window's state: samples its input, runs the steps and paces the
+// frame with its meter; false once the window is closing or the screen cannot be cleared.
+bool runFrame(App& app, const FrameSteps& steps);
 
 // Runs frames until runFrame says stop.
-void runMainLoop(const FrameSteps& steps);
+void runMainLoop(App& app, const FrameSteps& steps);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/app.h"
 #include "app/screen_layout.h"
-#include "game/input_state.h"
 #include "game/turn.h"
 #include "platform/kit.h"
 
@@ -18,13 +18,10 @@ using namespace layout;
 
 constexpr int CellSize = Well.cellSize;
 
-// The left button was already down on the previous frame (the selector's own edge test).
-bool pressLatch = false;
-
 // As this frame's input counts it, so that a click released before the frame began is seen.
-bool leftButtonDown() { return theInput().mouseLeftFrames > 0; }
+bool leftButtonDown(const InputState& input) { return input.mouseLeftFrames > 0; }
 // A press that began on this frame: also one after a release that no frame saw.
-bool leftButtonPressed() { return theInput().mouseLeftFrames == 1; }
+bool leftButtonPressed(const InputState& input) { return input.mouseLeftFrames == 1; }
 
 bool isPaletteOnlyCode(CellCode code) { return code == Empty || code == Garbage; }
 
@@ -83,31 +80,10 @@ void editNextSlot(GameState& g, const WindowSettings& settings, const HoverField
 
 }  // namespace
 
-HoverFields& theHover() {
-  static HoverFields hover;
-  return hover;
-}
-
-Button& nextMinusButton() {
-  static Button button{NextLeft, 120, false, false, false, Minus};
-  return button;
-}
-
-Button& nextPlusButton() {
-  static Button button{298, 120, false, false, false, Plus};
-  return button;
-}
-
-AiSelector& theAiSelector() {
-  static AiSelector selector;
-  return selector;
-}
-
-void updateHover() {
+void updateHover(HoverFields& hover, int nextCount) {
   int mx = 0;
   int my = 0;
   if (kit::mousePosition(mx, my) == -1) return;
-  HoverFields& hover = theHover();
   const int dx = mx - Well.left;
   const int dy = my - Well.top;
   hover.hoverColumn = (dx >= 0 && dx <= 6 * CellSize) ? dx / CellSize + 1 : 0;
@@ -115,7 +91,7 @@ void updateHover() {
 
   // 64-bit so that any NEXT count, however large, gives the right reach.
   const int nx = mx - NextLeft;
-  const std::int64_t nextReach = std::int64_t{CellSize} * theWindowSettings().nextCount;
+  const std::int64_t nextReach = std::int64_t{CellSize} * nextCount;
   hover.hoverNextPair = (nx < 0 || nx > nextReach) ? -1 : nx / CellSize;
   const int ny = my - NextTop;
   hover.hoverNextBlob = (ny >= 0 && ny <= 2 * CellSize) ? ny / CellSize : -1;
@@ -126,11 +102,10 @@ void updateHover() {
   hover.hoverPaletteSlot = inPalette ? px / CellSize : -1;
 }
 
-void updateAiSelector() {
+void updateAiSelector(AiSelector& s, const InputState& input) {
   int mx = 0;
   int my = 0;
   if (kit::mousePosition(mx, my) == -1) return;
-  AiSelector& s = theAiSelector();
   s.itemPicked = false;
   syncSelectorItems(s);
   s.headHovered = s.x < mx && mx < s.x + SelectorWidth && s.y < my && my < s.y + SelectorRowHeight;
@@ -146,12 +121,12 @@ void updateAiSelector() {
     }
   }
 
-  if (!leftButtonDown()) {
-    pressLatch = false;
+  if (!leftButtonDown(input)) {
+    s.pressLatch = false;
     return;
   }
-  if (pressLatch && !leftButtonPressed()) return;
-  pressLatch = true;
+  if (s.pressLatch && !leftButtonPressed(input)) return;
+  s.pressLatch = true;
   if (s.headHovered) {
     s.open = !s.open;
     return;
@@ -163,14 +138,14 @@ void updateAiSelector() {
   s.open = false;
 }
 
-void updateButton(Button& b) {
+void updateButton(Button& b, const InputState& input) {
   int mx = 0;
   int my = 0;
   if (kit::mousePosition(mx, my) == -1) return;
   b.hovered = b.x < mx && mx < b.x + ButtonSize && b.y < my && my < b.y + ButtonSize;
   b.clicked = false;
-  if (b.hovered && leftButtonDown()) {
-    if (!b.held || leftButtonPressed()) b.clicked = true;
+  if (b.hovered && leftButtonDown(input)) {
+    if (!b.held || leftButtonPressed(input)) b.clicked = true;
     b.held = true;
   } else {
     b.held = false;
@@ -187,8 +162,7 @@ void drawButton(const Button& b) {
   if (b.icon == Plus) kit::drawRect(cx - 1, cy - 5, cx + 1, cy + 5, IconColor, true);
 }
 
-void drawAiSelector() {
-  const AiSelector& s = theAiSelector();
+void drawAiSelector(const AiSelector& s) {
   const int x = s.x;
   const int y = s.y;
   kit::drawRect(x, y, x + SelectorWidth, y + SelectorRowHeight, 0x444444, true);
@@ -224,9 +198,11 @@ bool selectorItemCorner(const AiSelector& s, int i, int& left, int& top) {
   return true;
 }
 
-void editAtMouse(GameState& g, WindowSettings& settings) {
-  if (theAiSelector().itemPicked) return;
-  const HoverFields& hover = theHover();
+void editAtMouse(App& app) {
+  if (app.aiSelector.itemPicked) return;
+  GameState& g = app.game;
+  WindowSettings& settings = app.settings;
+  const HoverFields& hover = app.hover;
   const bool onWell =
       hover.hoverColumn >= 1 && hover.hoverColumn <= 6 && hover.hoverRow >= 1 && hover.hoverRow <= 14;
   if (onWell && !editWellCell(g, settings.editColor, hover)) return;

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window_settings.h"
 #include "board/board.h"
-#include "game/game_state.h"
+#include "game/input_state.h"
 
 struct HoverFields {
   int hoverColumn = 0;
@@ -17,7 +16,6 @@ struct HoverFields {
   int hoverNextBlob = -1;
   int hoverPaletteSlot = -1;
 };
-HoverFields& theHover();
 
 // The six codes a user can pick, in slot order: eraser, four colours, garbage.
 inline constexpr std::array<CellCode, 6> Palette{Empty, Red, Blue, Yellow, Green, Garbage};
@@ -32,8 +30,6 @@ struct Button {
   bool clicked = false;
   int icon = Minus;
 };
-Button& nextMinusButton();
-Button& nextPlusButton();
 
 class AiRegistry;
 
@@ -53,8 +49,9 @@ struct AiSelector {
   // This frame's click picked an item. A long list reaches down over the palette, and the
   // click that picks an item must not also pick the colour beneath it.
   bool itemPicked = false;
+  // The left button was already down on the previous frame (the selector's own edge test).
+  bool pressLatch = false;
 };
-AiSelector& theAiSelector();
 
 // The open list stands in columns of as many items as fit between listTop and the bottom of
 // the window, side by side to the right as far as the window reaches; with more items than
@@ -62,13 +59,18 @@ AiSelector& theAiSelector();
 // when it is turned out of view.
 bool selectorItemCorner(const AiSelector& s, int i, int& left, int& top);
 
-// Recomputes the hover fields from the mouse position.
-void updateHover();
-void updateAiSelector();
-void updateButton(Button& b);
+// Recomputes the hover fields from the mouse position; the NEXT pairs reach as far as
+// `nextCount` of them.
+void updateHover(HoverFields& hover, int nextCount);
+// The selector and the buttons react to the left button as this frame's input counts it.
+void updateAiSelector(AiSelector& s, const InputState& input);
+void updateButton(Button& b, const InputState& input);
 void drawButton(const Button& b);
-void drawAiSelector();
+void drawAiSelector(const AiSelector& s);
+
+struct App;
 
 // The left-button edit in Control: a well cell, a colour of the current or a NEXT pair in
-// the edit colour, or a palette pick of the edit colour, from the hover fields.
-void editAtMouse(GameState& g, WindowSettings& settings);
+// the edit colour, or a palette pick of the edit colour, from the hover fields; nothing when
+// this frame's click picked an item of the selector.
+void editAtMouse(App& app);

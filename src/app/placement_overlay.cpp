@@ -32,11 +32,6 @@ int axisRow(const Board& board, Move m) { return blobsIn(board, m.x) + 1 + (m.r 
 
 }  // namespace
 
-PlacementOverlay& thePlacementOverlay() {
-  static PlacementOverlay overlay;
-  return overlay;
-}
-
 std::string compactScore(int score) {
   char text[16];
   if (score < 1000) {

@@ -27,9 +27,6 @@ struct PlacementOverlay {
   std::vector<OverlayLabel> labels;
 };
 
-// The program's one overlay.
-PlacementOverlay& thePlacementOverlay();
-
 // At most four characters: 840, 1.2k, 12k, 120k, 1.2M, 12M (rounded down).
 std::string compactScore(int score);
 

@@ -1,10 +1,10 @@
 #include "app/position_commands.h"
 
 #include "app/key_table.h"
-#include "app/window_console.h"
 #include "platform/kit.h"
 #include "position/position_load.h"
 #include "position/position_save.h"
+#include "sys/console.h"
 
 namespace {
 
@@ -29,14 +29,12 @@ void pastePosition(GameState& g, Console& console) {
 
 }  // namespace
 
-void runPositionCommand(GameState& g, PositionCommand command) {
+void runPositionCommand(GameState& g, PositionCommand command, Console& console) {
   switch (command) {
-    case PositionCommand::SaveFile: savePositionFile(g, windowConsole()); break;
-    case PositionCommand::Copy: copyPosition(g, windowConsole()); break;
-    case PositionCommand::Paste: pastePosition(g, windowConsole()); break;
+    case PositionCommand::SaveFile: savePositionFile(g, console); break;
+    case PositionCommand::Copy: copyPosition(g, console); break;
+    case PositionCommand::Paste: pastePosition(g, console); break;
   }
 }
 
-void runPositionCommands(GameState& g, WindowSettings& settings, const InputState& in) {
-  runKeys(g, settings, in, PositionKeys);
-}
+void runPositionCommands(App& app, const InputState& in) { runKeys(app, in, PositionKeys); }

@@ -1,10 +1,5 @@
 #include "app/window_settings.h"
 
-WindowSettings& theWindowSettings() {
-  static WindowSettings settings;
-  return settings;
-}
-
 void increaseNextCount(WindowSettings& s) { s.nextCount += 1; }
 
 void decreaseNextCount(WindowSettings& s) {

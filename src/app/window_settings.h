@@ -13,9 +13,6 @@ struct WindowSettings {
   bool operator==(const WindowSettings&) const = default;
 };
 
-// The window's one set of settings.
-WindowSettings& theWindowSettings();
-
 // The NEXT count: no upper bound, never below 0 (keys and on-screen buttons alike).
 void increaseNextCount(WindowSettings& s);
 void decreaseNextCount(WindowSettings& s);

@@ -9,11 +9,6 @@ GameState::GameState() {
   resetHistory(*this);
 }
 
-GameState& theGame() {
-  static GameState game;
-  return game;
-}
-
 void ensureHistory(GameState& g, int i) {
   if (i < static_cast<int>(g.history.size())) return;
   // Grow by doubling so a long game pays for few reallocations.

@@ -1,8 +1,8 @@
 #pragma once
 // The game in progress: board, sequence, current pair, step machine, scores, preview and
-// move history. The program keeps one (`theGame()`); tools and tests may make their own. What
-// the user sets in the window (edit colour, help, NEXT count) is not part of the game: the
-// window keeps it beside the game.
+// move history. The window keeps one in its App (app/app.h); tools and tests make their own.
+// What the user sets in the window (edit colour, help, NEXT count) is not part of the game:
+// the window keeps it beside the game.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,9 +58,6 @@ struct GameState {
 };
 
 inline constexpr int InitialHistorySize = 1024;
-
-// The program's one game.
-GameState& theGame();
 
 // Makes sure history entry i exists; new entries hold what a reset leaves (0, 0, an empty
 // board, 0).

@@ -19,9 +19,6 @@ struct InputState {
   bool pressed(int key) const { return keyFrames[key] == 1; }
 };
 
-// The program's one input record, owned by the main loop.
-InputState& theInput();
-
 // Key codes the program binds (DirectInput scan codes).
 namespace Key {
 inline constexpr int Num1 = 0x02, Num2 = 0x03, Num3 = 0x04, Num4 = 0x05, Num5 = 0x06, Num0 = 0x0B;

@@ -8,21 +8,20 @@
 #include "app/playback_status.h"
 #include "game/game_fixture.h"
 #include "screen_fixture.h"
+#include "support/quiet_console.h"
 
 namespace {
 
 class ChainPlaybackTest : public ::testing::Test {
  protected:
-  void SetUp() override { theChainPlayback() = ChainPlayback{}; }
-  void TearDown() override { theChainPlayback() = ChainPlayback{}; }
-
-  // A game one move in, its pair armed over a two-step chain (40 then 320 points).
-  static GameState armedGame() {
-    GameState g;
-    newGame(g);
-    dropAndSettle(g);
-    armTwoStepChain(g);
-    return g;
+  // A game one move in, its pair armed over a two-step chain (40 then 320 points), in an App
+  // of its own.
+  static App armedGame() {
+    App app{quietConsole()};
+    newGame(app.game);
+    dropAndSettle(app);
+    armTwoStepChain(app.game);
+    return app;
   }
 };
 
@@ -49,14 +48,14 @@ TEST_F(ChainPlaybackTest, EachPaceSpacesTheSameHalfStepsByItsFactor) {
   const Case cases[] = {{0, 60}, {1, 30}, {2, 240}, {3, 120}, {4, 60}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tabPresses << " presses of Tab");
-    theChainPlayback() = ChainPlayback{};
-    GameState g = armedGame();
-    for (int i = 0; i < c.tabPresses; ++i) playFrame(g, pressing({Key::Tab}));
-    playFrame(g, pressing({Key::DownArrow}));
+    App app = armedGame();
+    GameState& g = app.game;
+    for (int i = 0; i < c.tabPresses; ++i) playFrame(app, pressing({Key::Tab}));
+    playFrame(app, pressing({Key::DownArrow}));
     int frames = 0;
-    while (g.chainCount == 0) playFrame(g, InputState{});
+    while (g.chainCount == 0) playFrame(app, InputState{});
     while (g.stepState != Control && frames < 1000) {
-      playFrame(g, InputState{});
+      playFrame(app, InputState{});
       ++frames;
     }
     EXPECT_EQ(frames, c.framesFromFirstVanishToSettle);
@@ -66,12 +65,13 @@ TEST_F(ChainPlaybackTest, EachPaceSpacesTheSameHalfStepsByItsFactor) {
 }
 
 TEST_F(ChainPlaybackTest, WhilePausedNothingPlaysAndEachStepIsOneHalfStep) {
-  GameState g = armedGame();
-  playFrame(g, pressing({Key::DownArrow}));
-  playFrame(g, pressing({Key::Space}));
+  App app = armedGame();
+  GameState& g = app.game;
+  playFrame(app, pressing({Key::DownArrow}));
+  playFrame(app, pressing({Key::Space}));
   ASSERT_EQ(g.stepState, VanishWait);
   const Visible atPause = visibleOf(g);
-  playIdleFrames(g, 500);
+  playIdleFrames(app, 500);
   EXPECT_EQ(visibleOf(g), atPause);
 
   struct Half {
@@ -86,42 +86,44 @@ TEST_F(ChainPlaybackTest, WhilePausedNothingPlaysAndEachStepIsOneHalfStep) {
   const int movesBefore = g.moveIndex;
   for (const Half& h : halves) {
     SCOPED_TRACE(testing::Message() << "state " << h.stepState << ", chain " << h.chainCount);
-    playFrame(g, pressing({Key::Period}));
+    playFrame(app, pressing({Key::Period}));
     EXPECT_EQ(g.stepState, h.stepState);
     EXPECT_EQ(g.chainCount, h.chainCount);
     EXPECT_EQ(g.chainScore, h.chainScore);
     EXPECT_EQ(g.totalScore, h.totalScore);
     const Visible afterStep = visibleOf(g);
-    playIdleFrames(g, 100);  // still paused until the settle, then a pair waits for keys
+    playIdleFrames(app, 100);  // still paused until the settle, then a pair waits for keys
     EXPECT_EQ(visibleOf(g), afterStep);
   }
   EXPECT_EQ(g.moveIndex, movesBefore + 1);
-  EXPECT_FALSE(theChainPlayback().paused) << "the pause ends with its chain";
+  EXPECT_FALSE(app.chainPlayback.paused) << "the pause ends with its chain";
 }
 
 TEST_F(ChainPlaybackTest, PauseAndStepDoNothingWithThePairUnderControl) {
-  GameState g = armedGame();
+  App app = armedGame();
+  GameState& g = app.game;
   const Visible before = visibleOf(g);
-  playFrame(g, pressing({Key::Space}));
-  playFrame(g, pressing({Key::Period}));
-  EXPECT_FALSE(theChainPlayback().paused);
+  playFrame(app, pressing({Key::Space}));
+  playFrame(app, pressing({Key::Period}));
+  EXPECT_FALSE(app.chainPlayback.paused);
   EXPECT_EQ(visibleOf(g), before);
   // The next drop plays at once, not paused.
-  playFrame(g, pressing({Key::DownArrow}));
-  playIdleFrames(g, 20);
+  playFrame(app, pressing({Key::DownArrow}));
+  playIdleFrames(app, 20);
   EXPECT_EQ(g.chainCount, 1);
 }
 
 TEST_F(ChainPlaybackTest, ResumingGoesOnFromWhereThePauseStopped) {
-  GameState g = armedGame();
-  playFrame(g, pressing({Key::DownArrow}));
-  playIdleFrames(g, 10);
-  playFrame(g, pressing({Key::Space}));  // 11 of the 20 ticks counted
-  playIdleFrames(g, 300);
-  playFrame(g, pressing({Key::Space}));
-  playIdleFrames(g, 8);
+  App app = armedGame();
+  GameState& g = app.game;
+  playFrame(app, pressing({Key::DownArrow}));
+  playIdleFrames(app, 10);
+  playFrame(app, pressing({Key::Space}));  // 11 of the 20 ticks counted
+  playIdleFrames(app, 300);
+  playFrame(app, pressing({Key::Space}));
+  playIdleFrames(app, 8);
   EXPECT_EQ(g.chainCount, 0);
-  playIdleFrames(g, 1);
+  playIdleFrames(app, 1);
   EXPECT_EQ(g.chainCount, 1) << "the wait goes on with the 9 ticks left";
 }
 
@@ -141,27 +143,25 @@ TEST_F(ChainPlaybackTest, EveryStateKeysActOnAPausedChainAsOnAPlayingOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The same chain just after its first vanish (a full wait ahead), once playing, once paused.
-    GameState playing = armedGame();
+    App playing = armedGame();
     playFrame(playing, pressing({Key::DownArrow}));
-    while (playing.chainCount == 0) playFrame(playing, InputState{});
-    GameState paused = playing;
-    WindowSettings playingSettings, pausedSettings;
+    while (playing.game.chainCount == 0) playFrame(playing, InputState{});
+    App paused = playing;
 
-    theChainPlayback() = ChainPlayback{};
-    playFrame(playing, playingSettings, pressing({c.key}));
-    playFrame(paused, pausedSettings, pressing({Key::Space}));
-    ASSERT_TRUE(theChainPlayback().paused);
-    playFrame(paused, pausedSettings, pressing({c.key}));
+    playFrame(playing, pressing({c.key}));
+    playFrame(paused, pressing({Key::Space}));
+    ASSERT_TRUE(paused.chainPlayback.paused);
+    playFrame(paused, pressing({c.key}));
 
-    EXPECT_EQ(visibleOf(paused, pausedSettings), visibleOf(playing, playingSettings));
-    EXPECT_EQ(theChainPlayback().paused, c.stillPaused);
-    theChainPlayback() = ChainPlayback{};
+    EXPECT_EQ(visibleOf(paused.game, paused.settings), visibleOf(playing.game, playing.settings));
+    EXPECT_EQ(paused.chainPlayback.paused, c.stillPaused);
   }
 }
 
 TEST_F(ChainPlaybackTest, StatusShowsOnlyWhenPausedOrNotAtNormalPace) {
-  GameState g = armedGame();
-  ChainPlayback& p = theChainPlayback();
+  App app = armedGame();
+  GameState& g = app.game;
+  ChainPlayback& p = app.chainPlayback;
   EXPECT_STREQ(playbackStatusText(p, g), "");
   p.paused = true;  // a pause left over with no chain playing is not shown
   EXPECT_STREQ(playbackStatusText(p, g), "");
@@ -177,17 +177,14 @@ TEST_F(ChainPlaybackTest, StatusShowsOnlyWhenPausedOrNotAtNormalPace) {
   EXPECT_STREQ(playbackStatusText(p, g), "速度×2");
 }
 
-class PlaybackStatusScreenTest : public ScreenTest {
- protected:
-  void TearDown() override { theChainPlayback() = ChainPlayback{}; }
-};
+using PlaybackStatusScreenTest = ScreenTest;
 
 TEST_F(PlaybackStatusScreenTest, StatusLineStandsBetweenTheScoresAndTheSelector) {
   // The box under 合計得点 and above the selector: empty by default, text when not at ×1.
   const auto statusPixels = [] { return pixelsOtherThan(280, 218, 460, 242, 0x000000); };
   redraw();
   EXPECT_EQ(statusPixels(), 0);
-  cyclePace(theChainPlayback());
+  cyclePace(app.chainPlayback);
   redraw();
   EXPECT_GT(statusPixels(), 0);
 }

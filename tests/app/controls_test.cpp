@@ -1,5 +1,6 @@
 // The two NEXT buttons and the AI selector: their reaction to the mouse and their pictures.
 #include "screen_fixture.h"
+#include "support/quiet_console.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ TEST_F(ButtonTest, ClickComesOnTheFirstFrameDownOnTheButtonAlsoWhenDraggedOnto) 
       {{299, 121, 1}, true, true, true},     // a new press on the first inner pixel
       {{299, 120, 0}, false, false, false},
   };
-  Button& b = nextPlusButton();
+  Button& b = app.nextCountPlus;
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << s.mouse.mx << "," << s.mouse.my << " buttons " << s.mouse.buttons);
     mouseAt(s.mouse.mx, s.mouse.my, s.mouse.buttons);
-    updateButton(b);
+    updateButton(b, app.input);
     EXPECT_EQ(b.hovered, s.hovered);
     EXPECT_EQ(b.held, s.held);
     EXPECT_EQ(b.clicked, s.clicked);
@@ -53,8 +54,8 @@ TEST_F(ButtonTest, PictureShowsStateAndIcon) {
   const Case cases[] = {{false, false, 0x666666}, {true, false, 0x888888}, {true, true, 0x222222}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "hovered " << c.hovered << " held " << c.held);
-    nextMinusButton().hovered = nextPlusButton().hovered = c.hovered;
-    nextMinusButton().held = nextPlusButton().held = c.held;
+    app.nextCountMinus.hovered = app.nextCountPlus.hovered = c.hovered;
+    app.nextCountMinus.held = app.nextCountPlus.held = c.held;
     redraw();
     // Minus at (280, 120), centre (287, 127); plus at (298, 120), centre (305, 127).
     for (int left : {280, 298}) {
@@ -105,34 +106,48 @@ TEST_F(SelectorTest, OpensChoosesAndClosesOnNewPressesOnly) {
       {{300, lastBottom + 1, 0}, false, 0, -1},
       {{461, 300, 0}, false, 0, secondColumnItem},  // a second column only with more than fit
   };
-  AiSelector& s = theAiSelector();
+  AiSelector& s = app.aiSelector;
   for (const Step& step : steps) {
     SCOPED_TRACE(testing::Message() << step.mouse.mx << "," << step.mouse.my << " buttons "
                                     << step.mouse.buttons);
     mouseAt(step.mouse.mx, step.mouse.my, step.mouse.buttons);
-    updateAiSelector();
+    updateAiSelector(app.aiSelector, app.input);
     EXPECT_EQ(s.open, step.open);
     EXPECT_EQ(s.selectedAi, step.selectedAi);
     EXPECT_EQ(s.hoveredItem, step.hoveredItem);
   }
 }
 
+// Each App has controls of its own: the press one selector has taken is no press for another.
+TEST_F(SelectorTest, TwoAppsKeepTheirOwnPresses) {
+  mouseAt(300, 260, 1);
+  updateAiSelector(app.aiSelector, app.input);
+  ASSERT_TRUE(app.aiSelector.open);
+  App other{quietConsole()};
+  other.input.mouseLeftFrames = 2;  // the button still down, as other's own input counts it
+  updateAiSelector(other.aiSelector, other.input);
+  EXPECT_TRUE(other.aiSelector.open) << "the first frame other's selector sees the button down";
+  mouseAt(300, 260, 1);
+  updateAiSelector(app.aiSelector, app.input);
+  EXPECT_TRUE(app.aiSelector.open) << "still held for this App: no second toggle";
+}
+
 TEST_F(SelectorTest, ItemsFollowTheNameList) {
   mouseAt(0, 0, 0);
-  updateAiSelector();
-  EXPECT_EQ(theAiSelector().itemCount, itemCount());
-  EXPECT_EQ(theAiSelector().names, AiRegistry().names());
-  EXPECT_EQ(theAiSelector().names.front(), "AItest");
+  updateAiSelector(app.aiSelector, app.input);
+  EXPECT_EQ(app.aiSelector.itemCount, itemCount());
+  EXPECT_EQ(app.aiSelector.names, AiRegistry().names());
+  EXPECT_EQ(app.aiSelector.names.front(), "AItest");
 
-  theAiSelector().names = {"one", "two"};
-  updateAiSelector();
-  EXPECT_EQ(theAiSelector().itemCount, 2);
+  app.aiSelector.names = {"one", "two"};
+  updateAiSelector(app.aiSelector, app.input);
+  EXPECT_EQ(app.aiSelector.itemCount, 2);
 }
 
 TEST_F(SelectorTest, PictureOfHeadArrowAndOpenList) {
-  AiSelector& s = theAiSelector();
+  AiSelector& s = app.aiSelector;
   mouseAt(0, 0, 0);
-  updateAiSelector();
+  updateAiSelector(app.aiSelector, app.input);
   struct Case {
     bool open, headHovered;
     int hoveredItem;
@@ -178,11 +193,11 @@ TEST_F(SelectorTest, ALongListStandsInTwoColumnsAndTheWheelReachesTheRest) {
   const int count = RowsPerColumn * 3 + RowsPerColumn / 2;
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) names.push_back("AI " + std::to_string(i));
-  theAiSelector().names = names;
-  AiSelector& s = theAiSelector();
-  auto frame = [](int mx, int my, int buttons) {
+  app.aiSelector.names = names;
+  AiSelector& s = app.aiSelector;
+  auto frame = [&](int mx, int my, int buttons) {
     mouseAt(mx, my, buttons);
-    updateAiSelector();
+    updateAiSelector(app.aiSelector, app.input);
   };
   frame(300, 260, 1);  // open
   frame(300, 260, 0);
@@ -228,15 +243,14 @@ TEST_F(SelectorTest, ALongListStandsInTwoColumnsAndTheWheelReachesTheRest) {
 TEST_F(SelectorTest, PickingAnItemOverThePaletteKeepsTheEditColour) {
   std::vector<std::string> names;
   for (int i = 0; i < RowsPerColumn; ++i) names.push_back("AI " + std::to_string(i));
-  theAiSelector().names = names;
-  AiSelector& s = theAiSelector();
-  GameState& g = theGame();
-  const CellCode before = theWindowSettings().editColor;
+  app.aiSelector.names = names;
+  AiSelector& s = app.aiSelector;
+  const CellCode before = app.settings.editColor;
   auto frame = [&](int mx, int my, int buttons) {
     mouseAt(mx, my, buttons);
-    updateHover();
-    updateAiSelector();
-    if (buttons) editAtMouse(g, theWindowSettings());
+    updateHover(app.hover, app.settings.nextCount);
+    updateAiSelector(app.aiSelector, app.input);
+    if (buttons) editAtMouse(app);
   };
   frame(300, 260, 1);  // open
   frame(300, 260, 0);
@@ -245,15 +259,15 @@ TEST_F(SelectorTest, PickingAnItemOverThePaletteKeepsTheEditColour) {
   ASSERT_TRUE(selectorItemCorner(s, overPalette, left, top));
   frame(left + 40, PaletteTop + 5, 1);
   EXPECT_EQ(s.selectedAi, overPalette);
-  EXPECT_EQ(theWindowSettings().editColor, before);
+  EXPECT_EQ(app.settings.editColor, before);
   frame(left + 40, PaletteTop + 5, 0);
   frame(left + 40, PaletteTop + 5, 1);  // the list is closed now: the same press picks the colour
-  EXPECT_NE(theWindowSettings().editColor, before);
+  EXPECT_NE(app.settings.editColor, before);
 }
 
 TEST_F(SelectorTest, HeadShowsTheSelectedName) {
   mouseAt(0, 0, 0);
-  updateAiSelector();
+  updateAiSelector(app.aiSelector, app.input);
   auto headText = [] {
     std::vector<std::uint32_t> box;
     for (int y = 252; y < 268; ++y)
@@ -263,10 +277,10 @@ TEST_F(SelectorTest, HeadShowsTheSelectedName) {
   redraw();
   EXPECT_GT(pixelsOtherThan(285, 252, 442, 268, 0xAAAAAA), 10);
   const auto first = headText();
-  theAiSelector().selectedAi = 3;
+  app.aiSelector.selectedAi = 3;
   redraw();
   EXPECT_NE(headText(), first);
-  theAiSelector().selectedAi = 0;
+  app.aiSelector.selectedAi = 0;
   redraw();
   EXPECT_EQ(headText(), first);
 }
@@ -280,16 +294,16 @@ TEST_F(SelectorTest, ALongNameStaysInsideTheHeadAndItsItem) {
       for (int x = 460; x < kit::ScreenWidth; ++x) box.push_back(kit::pixel(x, y));
     return box;
   };
-  AiSelector& s = theAiSelector();
+  AiSelector& s = app.aiSelector;
   s.open = true;
-  theAiSelector().names = {"short"};
+  app.aiSelector.names = {"short"};
   mouseAt(0, 0, 0);
-  updateAiSelector();
+  updateAiSelector(app.aiSelector, app.input);
   redraw();
   const auto beside = rightOfSelector();
 
-  theAiSelector().names = {"とても長い名前の外部AIでセレクタの幅を超えるもの"};
-  updateAiSelector();
+  app.aiSelector.names = {"とても長い名前の外部AIでセレクタの幅を超えるもの"};
+  updateAiSelector(app.aiSelector, app.input);
   redraw();
   EXPECT_EQ(rightOfSelector(), beside);
   EXPECT_GT(pixelsOtherThan(285, 252, 442, 268, 0x888888), 10) << "the head shows the name";

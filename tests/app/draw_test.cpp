@@ -17,7 +17,7 @@ TEST_F(DrawTest, WellCellsAreFilledByRowAndTileTheView) {
     std::uint32_t fill;
   };
   const Case cases[] = {{1, 0x888888}, {6, 0x888888}, {12, 0x888888}, {13, 0x444444}, {14, 0x111111}};
-  theGame().stepState = VanishWait;  // no pair in the way
+  app.game.stepState = VanishWait;  // no pair in the way
   redraw();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -52,8 +52,8 @@ TEST_F(DrawTest, BlobColoursFollowTheCellCode) {
       {4, 1, Green, 0x00FF00}, {5, 1, Garbage, White}, {6, 1, 5, Black},
       {1, 13, Wall, Black},    {2, 14, 9, Black},      {6, 12, Empty, 0x888888},
   };
-  theGame().stepState = VanishWait;
-  for (const Case& c : cases) theGame().board.at(c.x, c.y) = c.code;
+  app.game.stepState = VanishWait;
+  for (const Case& c : cases) app.game.board.at(c.x, c.y) = c.code;
   redraw();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code);
@@ -65,7 +65,7 @@ TEST_F(DrawTest, BlobColoursFollowTheCellCode) {
 }
 
 TEST_F(DrawTest, CellThreeTwelveCarriesARedXThatABlobCovers) {
-  theGame().stepState = VanishWait;
+  app.game.stepState = VanishWait;
   const Point corner = wellCellCorner(3, 12);
   const Point centre = wellCellCentre(3, 12);
   const Point armEnds[] = {{corner.x + 5, corner.y + 5},
@@ -78,14 +78,14 @@ TEST_F(DrawTest, CellThreeTwelveCarriesARedXThatABlobCovers) {
   // No X in the neighbouring cell.
   EXPECT_EQ(kit::pixel(centre.x + 32, centre.y), 0x888888u);
 
-  theGame().board.at(3, 12) = Blue;
+  app.game.board.at(3, 12) = Blue;
   redraw();
   EXPECT_EQ(kit::pixel(centre.x, centre.y), 0x0000FFu);
   for (const Point& p : armEnds) EXPECT_EQ(kit::pixel(p.x, p.y), 0xFF0000u);
 }
 
 TEST_F(DrawTest, CurrentPairIsDrawnOverTheBoardOnlyInControl) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   g.moveIndex = 130;  // pair 2 of the sequence
   g.sequence[4] = Red;
   g.sequence[5] = Blue;
@@ -109,7 +109,7 @@ TEST_F(DrawTest, CurrentPairIsDrawnOverTheBoardOnlyInControl) {
 }
 
 TEST_F(DrawTest, PairWithAnEmptyColourLeavesThatCellAlone) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   g.sequence[0] = Empty;
   g.sequence[1] = Yellow;  // child on top, in row 14
   redraw();
@@ -118,7 +118,7 @@ TEST_F(DrawTest, PairWithAnEmptyColourLeavesThatCellAlone) {
 }
 
 TEST_F(DrawTest, NextPairsShowChildAboveAxisAndStopAtNextCount) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   g.moveIndex = 126;
   // NEXT pair r is sequence pair (126 + r + 1) mod 128: 127, 0, 1.
   g.sequence[254] = Red;  // pair 127 axis
@@ -127,9 +127,9 @@ TEST_F(DrawTest, NextPairsShowChildAboveAxisAndStopAtNextCount) {
   g.sequence[1] = Green;
   g.sequence[2] = Garbage;  // pair 1 axis
   g.sequence[3] = Red;
-  theWindowSettings().nextCount = 2;
-  theHover().hoverNextPair = 1;
-  theHover().hoverNextBlob = 0;
+  app.settings.nextCount = 2;
+  app.hover.hoverNextPair = 1;
+  app.hover.hoverNextBlob = 0;
   redraw();
   struct Case {
     int x, y;
@@ -147,7 +147,7 @@ TEST_F(DrawTest, NextPairsShowChildAboveAxisAndStopAtNextCount) {
 }
 
 TEST_F(DrawTest, NoNextPairsStillDrawsBothButtons) {
-  theWindowSettings().nextCount = 0;
+  app.settings.nextCount = 0;
   redraw();
   EXPECT_EQ(pixelsOtherThan(280, 50, 640, 114, Black), 0);
   EXPECT_EQ(kit::pixel(282, 122), 0x666666u);
@@ -155,9 +155,9 @@ TEST_F(DrawTest, NoNextPairsStillDrawsBothButtons) {
 }
 
 TEST_F(DrawTest, NextPairsPastTheRightEdgeAreClippedAndAHugeCountDrawsTheSame) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   for (int i = 0; i < 256; ++i) g.sequence[i] = 1 + i % 4;
-  theWindowSettings().nextCount = 12;
+  app.settings.nextCount = 12;
   redraw();
   // Pair 11 starts at x 632 and shows only its left part.
   EXPECT_EQ(kit::pixel(632, 60), Outline);
@@ -169,7 +169,7 @@ TEST_F(DrawTest, NextPairsPastTheRightEdgeAreClippedAndAHugeCountDrawsTheSame) {
 
   for (int count : {13, 200, 2'000'000'000}) {
     SCOPED_TRACE(count);
-    theWindowSettings().nextCount = count;
+    app.settings.nextCount = count;
     redraw();
     int differing = 0;
     for (int y = 0; y < kit::ScreenHeight; ++y)
@@ -193,8 +193,8 @@ TEST_F(DrawTest, PaletteOutlinesMarkHoverInWhiteAndSelectionInRed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "edit colour " << c.editColor << ", hover " << c.hoveredSlot);
-    theWindowSettings().editColor = c.editColor;
-    theHover().hoverPaletteSlot = c.hoveredSlot;
+    app.settings.editColor = c.editColor;
+    app.hover.hoverPaletteSlot = c.hoveredSlot;
     redraw();
     for (int s = 0; s < 6; ++s) {
       const int left = 280 + 32 * s;
@@ -242,8 +242,8 @@ TEST_F(DrawTest, CountersShowTheirValuesInTheirColours) {
   // Changing one value redraws its own counter and no other.
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
-    theGame() = GameState();
-    theGame().*cases[i].field = 4567;
+    app.game = GameState();
+    app.game.*cases[i].field = 4567;
     redraw();
     for (std::size_t j = 0; j < std::size(cases); ++j) {
       EXPECT_EQ(snapshot(cases[j]) != before[j], i == j) << cases[j].name;
@@ -252,14 +252,14 @@ TEST_F(DrawTest, CountersShowTheirValuesInTheirColours) {
 }
 
 TEST_F(DrawTest, PreviewViewDrawsThePreviewBoardSmallWithoutPairOrHover) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   g.sequence[0] = Red;
   g.sequence[1] = Red;
   g.board.at(1, 1) = Green;
   g.previewBoard.at(1, 1) = Blue;
   g.previewBoard.at(6, 14) = Yellow;
-  theHover().hoverColumn = 2;
-  theHover().hoverRow = 1;
+  app.hover.hoverColumn = 2;
+  app.hover.hoverRow = 1;
   redraw();
   struct Case {
     int x, y;
@@ -293,11 +293,11 @@ TEST_F(DrawTest, PreviewViewDrawsThePreviewBoardSmallWithoutPairOrHover) {
 }
 
 TEST_F(DrawTest, HoverOutlineReachesRowsThirteenAndFourteen) {
-  theGame().stepState = VanishWait;
+  app.game.stepState = VanishWait;
   for (int row : {1, 12, 13, 14}) {
     SCOPED_TRACE(row);
-    theHover().hoverColumn = 5;
-    theHover().hoverRow = row;
+    app.hover.hoverColumn = 5;
+    app.hover.hoverRow = row;
     redraw();
     const Point p = wellCellCorner(5, row);
     EXPECT_EQ(kit::pixel(p.x, p.y + 16), White);

@@ -10,34 +10,34 @@ class FrameTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    theInput() = InputState{};
+    app.input = InputState{};
   }
 
-  static void frameWithMouse(int mx, int my, int buttons) {
+  void frameWithMouse(int mx, int my, int buttons) {
     kit::scriptMouse(mx, my, buttons);
-    sampleInput(theInput());
-    frameUpdate();
+    sampleInput(app.input);
+    frameUpdate(app);
   }
 };
 
 TEST_F(FrameTest, PressOnAWellCellWithTheListOpenClosesItAndEditsTheCell) {
-  GameState& g = theGame();
-  theWindowSettings().editColor = Red;
+  GameState& g = app.game;
+  app.settings.editColor = Red;
   frameWithMouse(300, 260, 1);  // open the list
   frameWithMouse(300, 260, 0);
-  ASSERT_TRUE(theAiSelector().open);
+  ASSERT_TRUE(app.aiSelector.open);
 
   const Point cell = wellCellCentre(1, 10);
   frameWithMouse(cell.x, cell.y, 1);
-  EXPECT_FALSE(theAiSelector().open);
-  EXPECT_EQ(theAiSelector().selectedAi, 0);
+  EXPECT_FALSE(app.aiSelector.open);
+  EXPECT_EQ(app.aiSelector.selectedAi, 0);
   EXPECT_EQ(g.board.at(1, 10), Red);
   EXPECT_EQ(g.history[g.moveIndex].board, g.board);
 }
 
 TEST_F(FrameTest, HoldingOrDraggingDoesNotEditAgain) {
-  GameState& g = theGame();
-  theWindowSettings().editColor = Blue;
+  GameState& g = app.game;
+  app.settings.editColor = Blue;
   const Point a = wellCellCentre(1, 10);
   const Point b = wellCellCentre(2, 10);
   frameWithMouse(a.x, a.y, 1);
@@ -47,18 +47,18 @@ TEST_F(FrameTest, HoldingOrDraggingDoesNotEditAgain) {
 }
 
 TEST_F(FrameTest, DuringAChainThePressDoesNotEditButControlsStillReact) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   g.stepState = VanishWait;
   g.stepTimer = 100;
-  theWindowSettings().editColor = Red;
+  app.settings.editColor = Red;
   frameWithMouse(300, 450, 1);  // palette slot 0
   frameWithMouse(300, 450, 0);
-  EXPECT_EQ(theWindowSettings().editColor, Red);
+  EXPECT_EQ(app.settings.editColor, Red);
   frameWithMouse(300, 260, 1);
-  EXPECT_TRUE(theAiSelector().open);
+  EXPECT_TRUE(app.aiSelector.open);
   frameWithMouse(300, 260, 0);
   frameWithMouse(305, 127, 1);
-  EXPECT_EQ(theWindowSettings().nextCount, 3);
+  EXPECT_EQ(app.settings.nextCount, 3);
 }
 
 TEST_F(FrameTest, NextButtonsChangeTheCountOnEachNewArrival) {
@@ -78,7 +78,7 @@ TEST_F(FrameTest, NextButtonsChangeTheCountOnEachNewArrival) {
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << s.mx << "," << s.my << " buttons " << s.buttons);
     frameWithMouse(s.mx, s.my, s.buttons);
-    EXPECT_EQ(theWindowSettings().nextCount, s.nextCount);
+    EXPECT_EQ(app.settings.nextCount, s.nextCount);
   }
 }
 
@@ -89,7 +89,7 @@ class ScaledFrameTest : public FrameTest {
  protected:
   void TearDown() override { kit::scriptWindowSize(kit::ScreenWidth, kit::ScreenHeight); }
 
-  static void scaledFrame(const kit::Viewport& v, Point p, int buttons) {
+  void scaledFrame(const kit::Viewport& v, Point p, int buttons) {
     frameWithMouse(v.x + p.x * v.scale + v.scale / 2, v.y + p.y * v.scale + v.scale / 2, buttons);
   }
 };
@@ -101,11 +101,11 @@ TEST_F(ScaledFrameTest, PressesHitTheCellSlotAndItemUnderTheMouse) {
     SetUp();
     kit::scriptWindowSize(size.x, size.y);
     const kit::Viewport v = kit::viewportFor(size.x, size.y);
-    GameState& g = theGame();
+    GameState& g = app.game;
 
     scaledFrame(v, {280 + 32 + 1, 436}, 1);  // palette slot 1, red
     scaledFrame(v, {280 + 32 + 1, 436}, 0);
-    EXPECT_EQ(theWindowSettings().editColor, Red);
+    EXPECT_EQ(app.settings.editColor, Red);
 
     const Point cell = wellCellCorner(2, 5);  // the corner pixel belongs to the cell
     scaledFrame(v, cell, 1);
@@ -116,19 +116,19 @@ TEST_F(ScaledFrameTest, PressesHitTheCellSlotAndItemUnderTheMouse) {
 
     scaledFrame(v, {305, 127}, 1);  // NEXT plus
     scaledFrame(v, {305, 127}, 0);
-    EXPECT_EQ(theWindowSettings().nextCount, 3);
+    EXPECT_EQ(app.settings.nextCount, 3);
 
     scaledFrame(v, {300, 260}, 1);  // open the selector, pick item 2
     scaledFrame(v, {300, 260}, 0);
-    scaledFrame(v, {300, theAiSelector().listTop + 2 * 20 + 10}, 1);
-    scaledFrame(v, {300, theAiSelector().listTop + 2 * 20 + 10}, 0);
-    EXPECT_EQ(theAiSelector().selectedAi, 2);
+    scaledFrame(v, {300, app.aiSelector.listTop + 2 * 20 + 10}, 1);
+    scaledFrame(v, {300, app.aiSelector.listTop + 2 * 20 + 10}, 0);
+    EXPECT_EQ(app.aiSelector.selectedAi, 2);
 
     if (v.x > 0) {  // the left border lies outside the well
       const Board before = g.board;
       frameWithMouse(v.x - 1, v.y + cell.y * v.scale, 1);
       frameWithMouse(v.x - 1, v.y + cell.y * v.scale, 0);
-      EXPECT_EQ(theHover().hoverColumn, 0);
+      EXPECT_EQ(app.hover.hoverColumn, 0);
       EXPECT_EQ(g.board, before);
     }
   }

@@ -41,7 +41,7 @@ TEST_F(HelpPanelTest, PanelBlendsWhiteOnceInTheFrameAndTwiceInside) {
       {60, 427, 1},
       {60, 440, 0},
   };
-  GameState& g = theGame();
+  GameState& g = app.game;
   g.board.at(1, 5) = Red;
   const Point blob = wellCellCentre(1, 5);
   redraw();
@@ -52,7 +52,7 @@ TEST_F(HelpPanelTest, PanelBlendsWhiteOnceInTheFrameAndTwiceInside) {
   EXPECT_EQ(background[16], 0x888888u);
   EXPECT_EQ(redBackground, 0xFF0000u);
 
-  theWindowSettings().helpVisible = true;
+  app.settings.helpVisible = true;
   redraw();
   for (std::size_t i = 0; i < std::size(probes); ++i) {
     const Probe& p = probes[i];
@@ -74,14 +74,14 @@ TEST_F(HelpPanelTest, BlendingIsOffAfterThePanel) {
   kit::drawRect(0, 440, 10, 450, 0x123456, true);
   EXPECT_EQ(kit::pixel(5, 445), 0x123456u);
 
-  theWindowSettings().helpVisible = true;
+  app.settings.helpVisible = true;
   redraw();
   kit::drawRect(0, 440, 10, 450, 0x654321, true);
   EXPECT_EQ(kit::pixel(5, 445), 0x654321u);
 }
 
 TEST_F(HelpPanelTest, TextsAreBlackOnThePanelAndTheReminderStaysClear) {
-  theWindowSettings().helpVisible = true;
+  app.settings.helpVisible = true;
   redraw();
   struct Box {
     int x, y, width;

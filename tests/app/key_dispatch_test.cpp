@@ -7,50 +7,47 @@
 #include "game/game_fixture.h"
 #include "platform/kit.h"
 #include "position/position_save.h"
+#include "support/quiet_console.h"
 
 namespace {
 
 constexpr const char* Untouched = "untouched";
 
 // The key part of a frame, in the frame update's order.
-void keyFrame(GameState& g, WindowSettings& settings, const InputState& in) {
-  playFrame(g, settings, in);
-  runPositionCommands(g, settings, in);
-}
-
-void keyFrame(GameState& g, const InputState& in) {
-  WindowSettings settings;
-  keyFrame(g, settings, in);
+void keyFrame(App& app, const InputState& in) {
+  playFrame(app, in);
+  runPositionCommands(app, in);
 }
 
 }  // namespace
 
 TEST(KeyDispatch, BothKeysOfOneCommandRunItOnce) {
-  GameState g;
-  newGame(g);
-  WindowSettings settings;
-  keyFrame(g, settings, pressing({Key::Minus, Key::PadMinus}));
-  EXPECT_EQ(settings.nextCount, 1);
+  App app{quietConsole()};
+  newGame(app.game);
+  keyFrame(app, pressing({Key::Minus, Key::PadMinus}));
+  EXPECT_EQ(app.settings.nextCount, 1);
 }
 
 TEST(KeyDispatch, EveryStateKeysRunBeforeTheStepMachineLooksAtTheState) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   armTwoStepChain(g);
-  keyFrame(g, pressing({Key::DownArrow}));
+  keyFrame(app, pressing({Key::DownArrow}));
   ASSERT_NE(g.stepState, Control);
   // Initialising ends the chain, so the same frame's Right already moves the new pair.
-  keyFrame(g, pressing({Key::T, Key::RightArrow}));
+  keyFrame(app, pressing({Key::T, Key::RightArrow}));
   EXPECT_EQ(g.stepState, Control);
   EXPECT_EQ(g.pairX, 4);
 }
 
 TEST(KeyDispatch, PairKeysAfterADropThatStartsAChainStillRun) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   armTwoStepChain(g);
   ASSERT_EQ(g.pairX, 2);
-  keyFrame(g, pressing({Key::DownArrow, Key::RightArrow}));
+  keyFrame(app, pressing({Key::DownArrow, Key::RightArrow}));
   EXPECT_EQ(g.stepState, VanishWait);
   // The dropped pair stays current until the chain ends; Right still moved it.
   EXPECT_EQ(g.pairX, 3);
@@ -59,20 +56,22 @@ TEST(KeyDispatch, PairKeysAfterADropThatStartsAChainStillRun) {
 TEST(KeyDispatch, PositionKeysSeeTheStateTheStepMachineLeft) {
   {
     // The drop starts a chain: copying is refused on that same frame.
-    GameState g;
+    App app{quietConsole()};
+    GameState& g = app.game;
     newGame(g);
     armTwoStepChain(g);
     kit::setClipboardText(Untouched);
-    keyFrame(g, pressing({Key::DownArrow, Key::Y}));
+    keyFrame(app, pressing({Key::DownArrow, Key::Y}));
     EXPECT_EQ(kit::clipboardText(), std::optional<std::string>(Untouched));
   }
   {
     // A drop without a chain: the copy holds the well after it.
-    GameState g;
+    App app{quietConsole()};
+    GameState& g = app.game;
     newGame(g);
     setPair(g, 0, Red, Blue);
     kit::setClipboardText(Untouched);
-    keyFrame(g, pressing({Key::DownArrow, Key::Y}));
+    keyFrame(app, pressing({Key::DownArrow, Key::Y}));
     EXPECT_EQ(g.moveIndex, 1);
     EXPECT_EQ(kit::clipboardText(), std::optional<std::string>(positionText(g)));
   }

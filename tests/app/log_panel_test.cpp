@@ -53,9 +53,9 @@ class LogPanelTest : public ScreenTest {
 };
 
 TEST_F(LogPanelTest, ThePictureKeepsItsPixelsAndTheWindowGrowsAtItsScale) {
-  theGame().board.at(2, 1) = Red;
-  theGame().board.at(3, 1) = Blue;
-  theWindowSettings().editColor = Yellow;
+  app.game.board.at(2, 1) = Red;
+  app.game.board.at(3, 1) = Blue;
+  app.settings.editColor = Yellow;
   kit::scriptWindowSize(2 * kit::ScreenWidth, 2 * kit::ScreenHeight);
   redraw();
   const std::vector<std::uint32_t> without = picture();

@@ -28,9 +28,9 @@ TEST_F(HoverTest, BoundaryPixelsMapAsTheGridSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mouse " << c.mx << "," << c.my << " nextCount " << c.nextCount);
-    theWindowSettings().nextCount = c.nextCount;
+    app.settings.nextCount = c.nextCount;
     hoverAt(c.mx, c.my);
-    const HoverFields& h = theHover();
+    const HoverFields& h = app.hover;
     EXPECT_EQ(h.hoverColumn, c.expected.hoverColumn);
     EXPECT_EQ(h.hoverRow, c.expected.hoverRow);
     EXPECT_EQ(h.hoverNextPair, c.expected.hoverNextPair);
@@ -53,16 +53,16 @@ TEST_F(EditTest, CurrentPairTakesColoursButNotTheEraserOrGarbage) {
   };
   for (const PairColourCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " colour " << c.editColor);
-    GameState& g = theGame();
+    GameState& g = app.game;
     g = GameState();
     g.moveIndex = 129;  // pair 1
     g.sequence[2] = Red;
     g.sequence[3] = Blue;
-    theWindowSettings().editColor = c.editColor;
+    app.settings.editColor = c.editColor;
     const Board before = g.board;
     const Point p = wellCellCentre(3, c.row);
     hoverAt(p.x, p.y);
-    editAtMouse(g, theWindowSettings());
+    editAtMouse(app);
     EXPECT_EQ(g.sequence[2], c.axis);
     EXPECT_EQ(g.sequence[3], c.child);
     EXPECT_EQ(g.board, before);
@@ -70,7 +70,7 @@ TEST_F(EditTest, CurrentPairTakesColoursButNotTheEraserOrGarbage) {
     // The preview drops the recoloured pair: the axis lands on the floor, the child above.
     EXPECT_EQ(g.previewBoard.at(3, 1), c.axis);
     EXPECT_EQ(g.previewBoard.at(3, 2), c.child);
-    EXPECT_EQ(theWindowSettings().editColor, c.editColor);
+    EXPECT_EQ(app.settings.editColor, c.editColor);
   }
 }
 
@@ -83,18 +83,18 @@ TEST_F(EditTest, CellWriteStoresAnyPaletteCodeAndRewritesTheCurrentSnapshot) {
       {Empty, Red, 5}, {Red, Empty, 5}, {Blue, Garbage, 0}, {Empty, Green, 1023}, {Empty, Yellow, 5000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "colour " << c.editColor << " at move " << c.moveIndex);
-    GameState& g = theGame();
+    GameState& g = app.game;
     g = GameState();
     g.sequence[2 * (c.moveIndex % 128)] = Blue;
     g.sequence[2 * (c.moveIndex % 128) + 1] = Blue;
     g.moveIndex = c.moveIndex;
     g.board.at(1, 10) = c.start;
-    theWindowSettings().editColor = c.editColor;
+    app.settings.editColor = c.editColor;
     const int other = c.moveIndex == 0 ? 1 : 0;
     const Board otherSnapshot = g.history[other].board;
     const Point p = wellCellCentre(1, 10);
     hoverAt(p.x, p.y);
-    editAtMouse(g, theWindowSettings());
+    editAtMouse(app);
     EXPECT_EQ(g.board.at(1, 10), c.editColor);
     EXPECT_TRUE(g.boardEdited);
     ASSERT_GT(static_cast<int>(g.history.size()), c.moveIndex);
@@ -122,15 +122,15 @@ TEST_F(EditTest, NextSlotsTakeColoursExceptTheEraserGarbageAndOnePastTheLast) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mouse " << c.mx << "," << c.my << " colour " << c.editColor);
-    GameState& g = theGame();
+    GameState& g = app.game;
     g = GameState();
     g.sequence.fill(Blue);
     g.moveIndex = c.moveIndex;
-    theWindowSettings().nextCount = 2;
-    theWindowSettings().editColor = c.editColor;
+    app.settings.nextCount = 2;
+    app.settings.editColor = c.editColor;
     const Board previewBefore = g.previewBoard;
     hoverAt(c.mx, c.my);
-    editAtMouse(g, theWindowSettings());
+    editAtMouse(app);
     for (int i = 0; i < 256; ++i) EXPECT_EQ(g.sequence[i], i == c.changedEntry ? c.editColor : Blue) << i;
     EXPECT_EQ(g.previewBoard, previewBefore);
   }
@@ -145,24 +145,24 @@ TEST_F(EditTest, PalettePicksTheCodeUnderTheMouse) {
                         {430, Green}, {471, Garbage}, {472, Yellow}, {279, Yellow}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mx);
-    theWindowSettings().editColor = Yellow;
+    app.settings.editColor = Yellow;
     hoverAt(c.mx, 450);
-    editAtMouse(theGame(), theWindowSettings());
-    EXPECT_EQ(theWindowSettings().editColor, c.expected);
+    editAtMouse(app);
+    EXPECT_EQ(app.settings.editColor, c.expected);
   }
 }
 
 TEST_F(EditTest, PressOutsideEveryTargetChangesNothing) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   g.sequence.fill(Red);
-  theWindowSettings().editColor = Green;
+  app.settings.editColor = Green;
   const Board board = g.board;
   const NextSequence sequence = g.sequence;
   hoverAt(260, 300);
-  editAtMouse(g, theWindowSettings());
+  editAtMouse(app);
   EXPECT_EQ(g.board, board);
   EXPECT_EQ(g.sequence, sequence);
-  EXPECT_EQ(theWindowSettings().editColor, Green);
+  EXPECT_EQ(app.settings.editColor, Green);
 }
 
 }  // namespace

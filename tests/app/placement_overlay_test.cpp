@@ -58,12 +58,6 @@ TEST(OverlayLabels, NothingFiresNothingShows) {
 
 class PlacementOverlayScreenTest : public ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    thePlacementOverlay() = PlacementOverlay{};
-  }
-  void TearDown() override { thePlacementOverlay() = PlacementOverlay{}; }
-
   static std::vector<std::uint32_t> screen() {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < kit::ScreenHeight; ++y)
@@ -71,12 +65,12 @@ class PlacementOverlayScreenTest : public ScreenTest {
     return pixels;
   }
 
-  static void pressA() {
+  void pressA() {
     kit::scriptKey(Key::A, true);
-    sampleInput(theInput());
-    frameUpdate();
+    sampleInput(app.input);
+    frameUpdate(app);
     kit::scriptKey(Key::A, false);
-    sampleInput(theInput());
+    sampleInput(app.input);
   }
 
   // Pixels of a well cell that are neither its grey nor its outline.
@@ -94,11 +88,11 @@ class PlacementOverlayScreenTest : public ScreenTest {
 };
 
 TEST_F(PlacementOverlayScreenTest, TheKeyShowsLabelsThatFollowTheBoardAndHidesThemAgain) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   g.board = threeRedsInColumnOne();
   g.sequence[0] = g.sequence[1] = Red;
   updatePreview(g);
-  frameUpdate();  // the controls as a frame leaves them
+  frameUpdate(app);  // the controls as a frame leaves them
   redraw();
   const std::vector<std::uint32_t> without = screen();
   ASSERT_EQ(labelPixels(3, 1), 0);

@@ -1,12 +1,12 @@
 #pragma once
-// Shared set-up for the screen tests: the offscreen kit, a clean game and clean controls,
-// and the pixel geometry of the screen.
+// Shared set-up for the screen tests: the offscreen kit, the test's own App (a clean game and
+// clean controls), and the pixel geometry of the screen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "ai/registry.h"
-#include "support/window_ais.h"
+#include "app/app.h"
 #include "app/draw.h"
 #include "app/main_loop.h"
 #include "app/mouse.h"
@@ -16,6 +16,8 @@
 #include "game/input_state.h"
 #include "game/turn.h"
 #include "platform/kit.h"
+#include "support/quiet_console.h"
+#include "support/window_ais.h"
 
 struct Point {
   int x;
@@ -44,37 +46,33 @@ inline int pixelsOtherThan(int x1, int y1, int x2, int y2, std::uint32_t backgro
 
 class ScreenTest : public ::testing::Test {
  protected:
+  // Also run again by tests that start over within one test.
   void SetUp() override {
-    theGame() = GameState();
-    theWindowSettings() = WindowSettings{};
-    theInput() = InputState{};
-    theHover() = HoverFields{};
-    resetButton(nextMinusButton());
-    resetButton(nextPlusButton());
-    // A frame with the button up clears the selector's press latch.
+    app = App{quietConsole()};
+    // A frame with the button up leaves the kit's mouse up and takes the wheel turns an
+    // earlier test left; the fresh selector stays as it was.
     mouseAt(0, 0, 0);
-    updateAiSelector();
-    theAiSelector() = AiSelector{};
-    handBuiltinAisToTheSelector();
+    updateAiSelector(app.aiSelector, app.input);
+    handBuiltinAisToTheSelector(app.aiSelector);
     kit::clearScreen();
   }
 
-  static void resetButton(Button& b) { b.hovered = b.held = b.clicked = false; }
-
   // Puts the mouse at (x, y) with the given buttons, as a frame's input sees it.
-  static void mouseAt(int x, int y, int buttons) {
+  void mouseAt(int x, int y, int buttons) {
     kit::scriptMouse(x, y, buttons);
-    sampleInput(theInput());
+    sampleInput(app.input);
   }
 
   // The same, and recomputes the hover fields.
-  static void hoverAt(int x, int y, int buttons = 0) {
+  void hoverAt(int x, int y, int buttons = 0) {
     mouseAt(x, y, buttons);
-    updateHover();
+    updateHover(app.hover, app.settings.nextCount);
   }
 
-  static void redraw() {
+  void redraw() {
     kit::clearScreen();
-    drawFrame();
+    drawFrame(app);
   }
+
+  App app{quietConsole()};
 };

@@ -30,13 +30,13 @@ std::string readAll(const fs::path& path) {
 }
 
 // Starts the game from a position file of examples/.
-void startFromExample(const std::string& name) {
+void startFromExample(GameState& g, const std::string& name) {
   const char* sourceDir = std::getenv("TOKOKUPURO_SOURCE_DIR");
   const fs::path source(sourceDir ? sourceDir : ".");
   Position position;
   std::string error;
   ASSERT_TRUE(parsePosition(readAll(source / "examples" / name), position, error)) << error;
-  startGameFromPosition(theGame(), position);
+  startGameFromPosition(g, position);
 }
 
 // Draws the frame with its frame-rate figure and writes it as NAME in the output folder.
@@ -55,26 +55,24 @@ using ScreenshotTest = ScreenTest;
 
 TEST_F(ScreenshotTest, DrawsTheWindowScene) {
   // A mid-game position from examples/, red chosen, the mouse over a cell of the well.
-  startFromExample("garbage-midgame.txt");
-  theWindowSettings().editColor = Red;
-  theWindowSettings().nextCount = 3;
+  startFromExample(app.game, "garbage-midgame.txt");
+  app.settings.editColor = Red;
+  app.settings.nextCount = 3;
   hoverAt(wellCellCentre(3, 7).x, wellCellCentre(3, 7).y);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(app);
   saveScene("screenshot.png");
 }
 
 // A chain waiting to be set off, studied: the placements that fire over the well, the pace at
 // ×½, and the strip with what the console printed: a replay saved, then an AI's line.
 TEST_F(ScreenshotTest, DrawsTheStudyScene) {
-  startFromExample("three-chain.txt");
-  theWindowSettings().nextCount = 3;
-  thePlacementOverlay() = PlacementOverlay{};
-  thePlacementOverlay().visible = true;
-  theChainPlayback() = ChainPlayback{};
-  cyclePace(theChainPlayback());
-  cyclePace(theChainPlayback());
-  cyclePace(theChainPlayback());
+  startFromExample(app.game, "three-chain.txt");
+  app.settings.nextCount = 3;
+  app.placementOverlay.visible = true;
+  cyclePace(app.chainPlayback);
+  cyclePace(app.chainPlayback);
+  cyclePace(app.chainPlayback);
 
   LogPanel panel;
   // The save's own lines, written into a fresh folder so that the name is always the first.
@@ -85,7 +83,7 @@ TEST_F(ScreenshotTest, DrawsTheStudyScene) {
   {
     ConsoleCapture quiet;
     quiet.console().copyTo(&panel.lines);
-    saveReplay(theGame(), quiet.console());
+    saveReplay(app.game, quiet.console());
   }
   fs::current_path(home);
   fs::remove_all(work);
@@ -95,13 +93,11 @@ TEST_F(ScreenshotTest, DrawsTheStudyScene) {
 
   showLogPanel(panel, true);
   kit::clearScreen();
-  drawFrame();
+  drawFrame(app);
   drawLogPanel(panel);
   saveScene("study.png");
 
   showLogPanel(panel, false);
-  thePlacementOverlay() = PlacementOverlay{};
-  theChainPlayback() = ChainPlayback{};
 }
 
 }  // namespace

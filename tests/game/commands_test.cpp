@@ -8,17 +8,18 @@
 #include "game_fixture.h"
 #include "support/board_text.h"
 #include "support/console_capture.h"
+#include "support/quiet_console.h"
 
 namespace {
 
 // A game halfway through the first wait of a two-step chain.
-GameState gameInVanishWait() {
-  GameState g;
-  newGame(g);
-  armTwoStepChain(g);
-  playFrame(g, pressing({Key::DownArrow}));
-  playIdleFrames(g, 5);
-  return g;
+App gameInVanishWait() {
+  App app{quietConsole()};
+  newGame(app.game);
+  armTwoStepChain(app.game);
+  playFrame(app, pressing({Key::DownArrow}));
+  playIdleFrames(app, 5);
+  return app;
 }
 
 // Runs the body in a fresh temporary working directory.
@@ -38,30 +39,32 @@ void inTemporaryDirectory(const std::function<void()>& body) {
 TEST(Commands, PairCommandsDoNothingWhileAChainPlays) {
   const int keys[] = {Key::DownArrow, Key::RightArrow, Key::LeftArrow, Key::Z,
                       Key::X,         Key::C,          Key::F,         Key::D};
-  const GameState start = gameInVanishWait();
+  const App start = gameInVanishWait();
   for (int key : keys) {
-    GameState pressed = start;
-    GameState idle = start;
-    const std::string printed = captureConsole([&] { playFrame(pressed, pressing({key})); });
+    App pressed = start;
+    App idle = start;
+    const std::string printed = captureConsole([&](Console& console) {
+      pressed.console = &console;
+      playFrame(pressed, pressing({key}));
+    });
     playFrame(idle, InputState{});
     EXPECT_EQ(printed, "") << "key " << key;
-    EXPECT_EQ(pressed.board, idle.board) << "key " << key;
-    EXPECT_EQ(pressed.pairX, idle.pairX) << "key " << key;
-    EXPECT_EQ(pressed.pairRotation, idle.pairRotation) << "key " << key;
-    EXPECT_EQ(pressed.moveIndex, idle.moveIndex) << "key " << key;
-    EXPECT_EQ(pressed.stepState, idle.stepState) << "key " << key;
-    EXPECT_EQ(pressed.stepTimer, idle.stepTimer) << "key " << key;
+    EXPECT_EQ(pressed.game.board, idle.game.board) << "key " << key;
+    EXPECT_EQ(pressed.game.pairX, idle.game.pairX) << "key " << key;
+    EXPECT_EQ(pressed.game.pairRotation, idle.game.pairRotation) << "key " << key;
+    EXPECT_EQ(pressed.game.moveIndex, idle.game.moveIndex) << "key " << key;
+    EXPECT_EQ(pressed.game.stepState, idle.game.stepState) << "key " << key;
+    EXPECT_EQ(pressed.game.stepTimer, idle.game.stepTimer) << "key " << key;
   }
-  GameState clicked = start;
-  WindowSettings clickedSettings;
+  App clicked = start;
   InputState mouse;
   mouse.mouseLeftFrames = 1;
-  playFrame(clicked, clickedSettings, mouse);
-  GameState idle = start;
+  playFrame(clicked, mouse);
+  App idle = start;
   playFrame(idle, InputState{});
-  EXPECT_EQ(clicked.board, idle.board);
-  EXPECT_EQ(clicked.sequence, idle.sequence);
-  EXPECT_EQ(clickedSettings.editColor, WindowSettings{}.editColor);
+  EXPECT_EQ(clicked.game.board, idle.game.board);
+  EXPECT_EQ(clicked.game.sequence, idle.game.sequence);
+  EXPECT_EQ(clicked.settings.editColor, WindowSettings{}.editColor);
 }
 
 TEST(Commands, EveryStateCommandsWorkWhileAChainPlays) {
@@ -88,19 +91,21 @@ TEST(Commands, EveryStateCommandsWorkWhileAChainPlays) {
       {"minus", Key::Minus, [](const GameState&, S s) { return s.nextCount == 1; }},
       {"keypad minus", Key::PadMinus, [](const GameState&, S s) { return s.nextCount == 1; }},
   };
-  const GameState start = gameInVanishWait();
+  const App start = gameInVanishWait();
   for (const Case& c : cases) {
-    GameState g = start;
-    WindowSettings settings;
-    playFrame(g, settings, pressing({c.key}));
-    EXPECT_TRUE(c.holds(g, settings)) << c.name;
+    App app = start;
+    playFrame(app, pressing({c.key}));
+    EXPECT_TRUE(c.holds(app.game, app.settings)) << c.name;
   }
 }
 
 TEST(Commands, SaveWorksWhileAChainPlays) {
-  GameState g = gameInVanishWait();
+  App app = gameInVanishWait();
   inTemporaryDirectory([&] {
-    captureConsole([&] { playFrame(g, pressing({Key::S})); });
+    captureConsole([&](Console& console) {
+      app.console = &console;
+      playFrame(app, pressing({Key::S}));
+    });
     EXPECT_TRUE(std::filesystem::exists("replay/0000.rep"));
   });
 }
@@ -118,54 +123,54 @@ TEST(Commands, LastEditColourKeyTestedWins) {
       {{Key::Pad0}, Empty},
   };
   for (const Case& c : cases) {
-    GameState g;
-    newGame(g);
-    WindowSettings settings;
-    settings.editColor = Blue;
-    playFrame(g, settings, pressing(c.keys));
-    EXPECT_EQ(settings.editColor, c.color);
+    App app{quietConsole()};
+    newGame(app.game);
+    app.settings.editColor = Blue;
+    playFrame(app, pressing(c.keys));
+    EXPECT_EQ(app.settings.editColor, c.color);
   }
 }
 
 TEST(Commands, NextCountStopsAtZeroAndHasNoTop) {
-  GameState g;
-  newGame(g);
-  WindowSettings settings;
-  for (int i = 0; i < 3; ++i) playFrame(g, settings, pressing({Key::Minus}));
-  EXPECT_EQ(settings.nextCount, 0);
-  for (int i = 0; i < 40; ++i) playFrame(g, settings, pressing({Key::PadPlus}));
-  EXPECT_EQ(settings.nextCount, 40);
+  App app{quietConsole()};
+  newGame(app.game);
+  for (int i = 0; i < 3; ++i) playFrame(app, pressing({Key::Minus}));
+  EXPECT_EQ(app.settings.nextCount, 0);
+  for (int i = 0; i < 40; ++i) playFrame(app, pressing({Key::PadPlus}));
+  EXPECT_EQ(app.settings.nextCount, 40);
 }
 
 TEST(Commands, HeldKeyActsOnce) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   InputState in;
   for (int frames = 1; frames <= 30; ++frames) {
     in.keyFrames[Key::RightArrow] = frames;
-    playFrame(g, in);
+    playFrame(app, in);
   }
   EXPECT_EQ(g.pairX, 4);
 }
 
 TEST(Commands, KeysOnOneFrameRunInTableOrder) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   setPair(g, 0, Red, Blue);
   // The drop settles first, then the next pair moves right.
-  playFrame(g, pressing({Key::RightArrow, Key::DownArrow}));
+  playFrame(app, pressing({Key::RightArrow, Key::DownArrow}));
   EXPECT_EQ(g.moveIndex, 1);
   EXPECT_EQ(g.board, boardFromRows({"..B...", "..R..."}));
   EXPECT_EQ(g.pairX, 4);
 }
 
 TEST(Commands, SettingsSurviveInitialiseAndRetry) {
-  GameState g;
-  newGame(g);
-  WindowSettings settings;
-  playFrame(g, settings, pressing({Key::Num4, Key::F1, Key::PadPlus}));
+  App app{quietConsole()};
+  newGame(app.game);
+  const WindowSettings& settings = app.settings;
+  playFrame(app, pressing({Key::Num4, Key::F1, Key::PadPlus}));
   for (int key : {Key::T, Key::R}) {
-    playFrame(g, settings, pressing({key}));
+    playFrame(app, pressing({key}));
     EXPECT_EQ(settings.editColor, Green);
     EXPECT_TRUE(settings.helpVisible);
     EXPECT_EQ(settings.nextCount, 3);

@@ -4,14 +4,15 @@
 
 #include <string>
 
-#include "support/console_capture.h"
-#include "support/window_ais.h"
 #include "app/draw.h"
 #include "app/frame_update.h"
 #include "app/main_loop.h"
 #include "app/mouse.h"
 #include "game_fixture.h"
 #include "platform/kit.h"
+#include "support/console_capture.h"
+#include "support/quiet_console.h"
+#include "support/window_ais.h"
 
 namespace {
 
@@ -21,16 +22,15 @@ class FrameLoop : public ::testing::Test {
   static void TearDownTestSuite() { kit::shutdown(); }
 
   void SetUp() override {
-    theInput() = InputState{};
-    handBuiltinAisToTheSelector();
-    theAiSelector().selectedAi = 3;  // the random AI: quick and always a legal placement
-    newGame(theGame(), 11);
+    handBuiltinAisToTheSelector(app.aiSelector);
+    app.aiSelector.selectedAi = 3;  // the random AI: quick and always a legal placement
+    newGame(app.game, 11);
   }
 
-  static void frame() { ASSERT_TRUE(runFrame(FrameSteps{frameUpdate, drawFrame})); }
+  void frame() { ASSERT_TRUE(runFrame(app, FrameSteps{frameUpdate, drawFrame})); }
 
   // Holds the keys down for one frame and lets them go on the next.
-  static void tap(std::initializer_list<int> keys) {
+  void tap(std::initializer_list<int> keys) {
     for (int k : keys) kit::scriptKey(k, true);
     frame();
     for (int k : keys) kit::scriptKey(k, false);
@@ -38,21 +38,23 @@ class FrameLoop : public ::testing::Test {
   }
 
   // Frames from the drop until the pair has settled.
-  static int dropAndCountFrames() {
+  int dropAndCountFrames() {
     kit::scriptKey(Key::DownArrow, true);
     frame();
     kit::scriptKey(Key::DownArrow, false);
     int frames = 0;
-    while (theGame().stepState != Control && frames < 1000) {
+    while (app.game.stepState != Control && frames < 1000) {
       frame();
       ++frames;
     }
     return frames;
   }
+
+  App app{quietConsole()};
 };
 
 TEST_F(FrameLoop, AGamePlayedWithKeys) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   setPair(g, 0, Red, Red);
   setPair(g, 1, Red, Red);
 
@@ -75,7 +77,8 @@ TEST_F(FrameLoop, AGamePlayedWithKeys) {
   EXPECT_EQ(g.totalScore, 40);
 
   // The rest of the game is placed by the AI and dropped by hand.
-  const std::string printedText = captureConsole([&] {
+  const std::string printedText = captureConsole([&](Console& console) {
+    app.console = &console;
     for (int m = 2; m < 40; ++m) {
       tap({Key::C});
       EXPECT_TRUE(isValidPlacement(Move{g.pairX, g.pairRotation})) << "move " << m;
@@ -93,7 +96,7 @@ TEST_F(FrameLoop, AGamePlayedWithKeys) {
 // Pressed and released before a frame reads the state, as a script, a remote desktop or a
 // quick finger does it: each press still acts once, on the frame after it.
 TEST_F(FrameLoop, QuickTapsAndClicksActOncePerPress) {
-  GameState& g = theGame();
+  GameState& g = app.game;
   const auto quickly = [](std::initializer_list<int> keys) {
     for (int k : keys) kit::scriptKey(k, true), kit::scriptKey(k, false);
   };
@@ -102,7 +105,7 @@ TEST_F(FrameLoop, QuickTapsAndClicksActOncePerPress) {
     kit::scriptMouse(x, y, 0);
   };
   const int column = g.pairX;
-  WindowSettings& settings = theWindowSettings();
+  WindowSettings& settings = app.settings;
   const bool help = settings.helpVisible;
   quickly({Key::RightArrow, Key::F1});
   frame();
@@ -121,15 +124,15 @@ TEST_F(FrameLoop, QuickTapsAndClicksActOncePerPress) {
   EXPECT_EQ(settings.nextCount, next + 1);
   click(300, 260);  // the AI selector opens...
   frame();
-  EXPECT_TRUE(theAiSelector().open);
+  EXPECT_TRUE(app.aiSelector.open);
   click(300, 281);  // ...and its first item is picked
   frame();
-  EXPECT_FALSE(theAiSelector().open);
-  EXPECT_EQ(theAiSelector().selectedAi, 0);
+  EXPECT_FALSE(app.aiSelector.open);
+  EXPECT_EQ(app.aiSelector.selectedAi, 0);
 }
 
 TEST_F(FrameLoop, KeypadKeysAndHelpInOneFrame) {
-  WindowSettings& settings = theWindowSettings();
+  WindowSettings& settings = app.settings;
   settings.nextCount = 2;
   settings.helpVisible = false;
   tap({Key::Pad5, Key::Num1, Key::PadPlus, Key::F1});

@@ -1,14 +1,14 @@
 #pragma once
 // Helpers for driving a game without a window: a game with a reproducible sequence, key
 // frames built by hand, and the key-driven part of a frame (timer, every-state commands,
-// step machine), in the frame update's order.
+// step machine), in the frame update's order, on the test's own App.
 #include <initializer_list>
 #include <random>
 
-#include "board/board.h"
+#include "app/app.h"
 #include "app/chain_playback.h"
 #include "app/commands.h"
-#include "app/window_settings.h"
+#include "board/board.h"
 #include "game/game_state.h"
 #include "game/input_state.h"
 #include "game/turn.h"
@@ -40,33 +40,28 @@ inline InputState pressing(std::initializer_list<int> keys) {
   return in;
 }
 
-inline void playFrame(GameState& g, WindowSettings& settings, const InputState& in) {
-  tickStepTimer(theChainPlayback(), g);
-  runEveryStateCommands(g, settings, in);
-  runStepMachine(g, settings, in);
+inline void playFrame(App& app, const InputState& in) {
+  tickStepTimer(app.chainPlayback, app.game);
+  runEveryStateCommands(app, in);
+  runStepMachine(app, in);
 }
 
-// A frame with the default window settings, for games the settings do not matter to.
-inline void playFrame(GameState& g, const InputState& in) {
-  WindowSettings settings;
-  playFrame(g, settings, in);
-}
-
-inline void playIdleFrames(GameState& g, int frames) {
-  for (int i = 0; i < frames; ++i) playFrame(g, InputState{});
+inline void playIdleFrames(App& app, int frames) {
+  for (int i = 0; i < frames; ++i) playFrame(app, InputState{});
 }
 
 // Presses Down, then lets any chain play out until the pair has settled.
-inline void dropAndSettle(GameState& g) {
-  playFrame(g, pressing({Key::DownArrow}));
-  while (g.stepState != Control) playFrame(g, InputState{});
+inline void dropAndSettle(App& app) {
+  playFrame(app, pressing({Key::DownArrow}));
+  while (app.game.stepState != Control) playFrame(app, InputState{});
 }
 
 // Steers the current pair to (x, r) with the arrow and rotate keys, one press per frame.
-inline void steerTo(GameState& g, int x, Rotation r) {
-  for (int guard = 0; guard < 8 && g.pairRotation != r; ++guard) playFrame(g, pressing({Key::X}));
-  for (int guard = 0; guard < 8 && g.pairX < x; ++guard) playFrame(g, pressing({Key::RightArrow}));
-  for (int guard = 0; guard < 8 && g.pairX > x; ++guard) playFrame(g, pressing({Key::LeftArrow}));
+inline void steerTo(App& app, int x, Rotation r) {
+  const GameState& g = app.game;
+  for (int guard = 0; guard < 8 && g.pairRotation != r; ++guard) playFrame(app, pressing({Key::X}));
+  for (int guard = 0; guard < 8 && g.pairX < x; ++guard) playFrame(app, pressing({Key::RightArrow}));
+  for (int guard = 0; guard < 8 && g.pairX > x; ++guard) playFrame(app, pressing({Key::LeftArrow}));
 }
 
 // Three blue blobs in column 1 and three red in column 2; the current pair, red under blue,

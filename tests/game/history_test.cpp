@@ -6,20 +6,22 @@
 
 #include "game_fixture.h"
 #include "support/board_text.h"
+#include "support/quiet_console.h"
 
 namespace {
 
 // Three pairs that can never fire, dropped at three different places.
-void dropThreeQuietPairs(GameState& g) {
+void dropThreeQuietPairs(App& app) {
+  GameState& g = app.game;
   setPair(g, 0, Red, Blue);
   setPair(g, 1, Yellow, Green);
   setPair(g, 2, Red, Blue);
-  steerTo(g, 1, Up);
-  dropAndSettle(g);
-  steerTo(g, 4, Right);
-  dropAndSettle(g);
-  steerTo(g, 6, Down);
-  dropAndSettle(g);
+  steerTo(app, 1, Up);
+  dropAndSettle(app);
+  steerTo(app, 4, Right);
+  dropAndSettle(app);
+  steerTo(app, 6, Down);
+  dropAndSettle(app);
 }
 
 const InputState undoKey = pressing({Key::UpArrow});
@@ -28,20 +30,21 @@ const InputState redoKey = pressing({Key::F});
 }  // namespace
 
 TEST(History, UndoAndRedoStepThroughSnapshots) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
-  dropThreeQuietPairs(g);
+  dropThreeQuietPairs(app);
   ASSERT_EQ(g.moveIndex, 3);
 
-  playFrame(g, undoKey);
-  playFrame(g, undoKey);
+  playFrame(app, undoKey);
+  playFrame(app, undoKey);
   EXPECT_EQ(g.moveIndex, 1);
   EXPECT_EQ(g.redoLimit, 3);
   EXPECT_EQ(blobCount(g.board), 2);
   EXPECT_EQ(g.pairX, 4);  // pair 1 stands where it was dropped
   EXPECT_EQ(g.pairRotation, Right);
 
-  playFrame(g, redoKey);
+  playFrame(app, redoKey);
   EXPECT_EQ(g.moveIndex, 2);
   EXPECT_EQ(blobCount(g.board), 4);
   EXPECT_EQ(g.pairX, 6);
@@ -49,18 +52,19 @@ TEST(History, UndoAndRedoStepThroughSnapshots) {
 }
 
 TEST(History, NewMoveAfterUndoCutsOffRedo) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
-  dropThreeQuietPairs(g);
-  playFrame(g, undoKey);
-  playFrame(g, undoKey);
-  steerTo(g, 2, Up);
-  dropAndSettle(g);
+  dropThreeQuietPairs(app);
+  playFrame(app, undoKey);
+  playFrame(app, undoKey);
+  steerTo(app, 2, Up);
+  dropAndSettle(app);
   EXPECT_EQ(g.moveIndex, 2);
   EXPECT_EQ(g.redoLimit, 2);
 
   const Board settled = g.board;
-  playFrame(g, redoKey);
+  playFrame(app, redoKey);
   EXPECT_EQ(g.moveIndex, 2);
   EXPECT_EQ(g.board, settled);
 }
@@ -71,13 +75,14 @@ TEST(History, UndoAbandonsAPlayingChain) {
     int quietMovesFirst;
   };
   for (const Case& c : {Case{"at move index 0", 0}, Case{"at move index 2", 2}}) {
-    GameState g;
+    App app{quietConsole()};
+    GameState& g = app.game;
     newGame(g);
     // Quiet pairs on the right, out of the chain's way.
     for (int m = 0; m < c.quietMovesFirst; ++m) {
       setPair(g, m, Yellow, Green);
-      steerTo(g, 5 + m, Up);
-      dropAndSettle(g);
+      steerTo(app, 5 + m, Up);
+      dropAndSettle(app);
     }
     const int m = g.moveIndex;
     Board withChain = g.board;
@@ -87,13 +92,13 @@ TEST(History, UndoAbandonsAPlayingChain) {
     }
     setBoard(g, withChain);
     setPair(g, m, Red, Blue);
-    steerTo(g, 2, Up);
-    playFrame(g, pressing({Key::DownArrow}));
-    playIdleFrames(g, 25);  // into the first fall wait
+    steerTo(app, 2, Up);
+    playFrame(app, pressing({Key::DownArrow}));
+    playIdleFrames(app, 25);  // into the first fall wait
     ASSERT_EQ(g.stepState, FallWait) << c.name;
     const Board midChain = g.board;
 
-    playFrame(g, undoKey);
+    playFrame(app, undoKey);
     EXPECT_EQ(g.stepState, Control) << c.name;
     if (m == 0) {
       EXPECT_EQ(g.moveIndex, 0) << c.name;
@@ -110,14 +115,15 @@ TEST(History, UndoAbandonsAPlayingChain) {
     EXPECT_EQ(g.previewBoard, fresh.previewBoard) << c.name;
     EXPECT_EQ(g.previewScore, fresh.previewScore) << c.name;
     EXPECT_EQ(g.previewChainCount, fresh.previewChainCount) << c.name;
-    playIdleFrames(g, 100);  // the chain does not resume and scores nothing
+    playIdleFrames(app, 100);  // the chain does not resume and scores nothing
     EXPECT_EQ(g.stepState, Control) << c.name;
     EXPECT_EQ(g.totalScore, 0) << c.name;
   }
 }
 
 TEST(History, RetryThenRedoReplaysTheEarlierGame) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   // Two red pairs stacked in column 1 fire on the second move.
   setPair(g, 0, Red, Red);
@@ -129,49 +135,51 @@ TEST(History, RetryThenRedoReplaysTheEarlierGame) {
   std::vector<Board> boards{g.board};
   std::vector<int> totals{0};
   for (auto [x, r] : moves) {
-    steerTo(g, x, r);
-    dropAndSettle(g);
+    steerTo(app, x, r);
+    dropAndSettle(app);
     boards.push_back(g.board);
     totals.push_back(g.totalScore);
   }
   ASSERT_EQ(totals[2], 40);
 
-  playFrame(g, pressing({Key::R}));
+  playFrame(app, pressing({Key::R}));
   EXPECT_EQ(g.moveIndex, 0);
   EXPECT_EQ(g.totalScore, 0);
   EXPECT_EQ(blobCount(g.board), 0);
   EXPECT_EQ(g.redoLimit, 5);
 
   for (int i = 1; i <= 5; ++i) {
-    playFrame(g, redoKey);
+    playFrame(app, redoKey);
     EXPECT_EQ(g.moveIndex, i);
     EXPECT_EQ(g.board, boards[i]) << "redo " << i;
     EXPECT_EQ(g.totalScore, totals[i]) << "redo " << i;
   }
-  playFrame(g, redoKey);
+  playFrame(app, redoKey);
   EXPECT_EQ(g.moveIndex, 5);
 }
 
 TEST(History, InitialiseLeavesNothingToUndoOrRedo) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
-  dropThreeQuietPairs(g);
-  playFrame(g, undoKey);
-  playFrame(g, pressing({Key::T}));
+  dropThreeQuietPairs(app);
+  playFrame(app, undoKey);
+  playFrame(app, pressing({Key::T}));
   EXPECT_EQ(g.redoLimit, 0);
-  playFrame(g, redoKey);
-  playFrame(g, undoKey);
+  playFrame(app, redoKey);
+  playFrame(app, undoKey);
   EXPECT_EQ(g.moveIndex, 0);
   EXPECT_EQ(blobCount(g.board), 0);
 }
 
 // Play never ends, so the history has to keep up well past its first 1024 entries.
 TEST(History, AGameOf1500DropsKeepsEverySnapshot) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g, 7);
   for (int m = 0; m < 1500; ++m) {
-    steerTo(g, 1 + (m * 5) % 6, static_cast<Rotation>(m % 4));
-    dropAndSettle(g);
+    steerTo(app, 1 + (m * 5) % 6, static_cast<Rotation>(m % 4));
+    dropAndSettle(app);
   }
   ASSERT_EQ(g.moveIndex, 1500);
   EXPECT_EQ(g.redoLimit, 1500);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "support/quiet_console.h"
 
 namespace {
 
@@ -81,11 +82,12 @@ TEST(PairMoves, MovesAndTurnsWithPushOff) {
 }
 
 TEST(PairMoves, RightThreeTimesReachesTheWall) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
-  for (int press = 0; press < 4; ++press) playFrame(g, pressing({Key::RightArrow}));
+  for (int press = 0; press < 4; ++press) playFrame(app, pressing({Key::RightArrow}));
   EXPECT_EQ(g.pairX, 6);
-  playFrame(g, pressing({Key::X}));
+  playFrame(app, pressing({Key::X}));
   EXPECT_EQ(g.pairX, 5);
   EXPECT_EQ(childX(g), 6);
 }

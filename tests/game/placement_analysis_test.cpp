@@ -9,6 +9,7 @@
 #include "game/pair_moves.h"
 #include "game_fixture.h"
 #include "support/board_text.h"
+#include "support/quiet_console.h"
 
 namespace {
 
@@ -71,14 +72,15 @@ TEST(PlacementAnalysis, EachDropIsTheWindowsDropFrameByFrame) {
     const auto [axis, child] = pairs[b];
     const PlacementOutcomes outcomes = analysePlacements(boards[b], axis, child);
     for (std::size_t i = 0; i < PlacementTable.size(); ++i) {
-      GameState g;
+      App app{quietConsole()};
+      GameState& g = app.game;
       newGame(g);
       setBoard(g, boards[b]);
       setPair(g, 0, axis, child);
       g.pairX = PlacementTable[i].x;
       g.pairRotation = PlacementTable[i].r;
-      playFrame(g, pressing({Key::DownArrow}));
-      for (int frame = 0; frame < 100 * ChainWaitFrames && g.moveIndex == 0; ++frame) playIdleFrames(g, 1);
+      playFrame(app, pressing({Key::DownArrow}));
+      for (int frame = 0; frame < 100 * ChainWaitFrames && g.moveIndex == 0; ++frame) playIdleFrames(app, 1);
       ASSERT_EQ(g.moveIndex, 1) << "the turn never settled";
 
       const PlacementOutcome& out = outcomes[i];

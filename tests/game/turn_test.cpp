@@ -3,6 +3,7 @@
 #include "board/chain.h"
 #include "game_fixture.h"
 #include "support/board_text.h"
+#include "support/quiet_console.h"
 
 namespace {
 
@@ -17,18 +18,19 @@ Board columnFilledTo(int x, int top) {
 }  // namespace
 
 TEST(Turn, TwoStepChainPlaysOutInTwentyFrameHalfSteps) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   armTwoStepChain(g);
   const Board before = g.board;
 
-  playFrame(g, pressing({Key::DownArrow}));  // frame F
+  playFrame(app, pressing({Key::DownArrow}));  // frame F
   EXPECT_EQ(g.stepState, VanishWait);
   EXPECT_EQ(g.stepTimer, 20);
   EXPECT_EQ(g.moveIndex, 0);
 
   for (int frame = 1; frame <= 90; ++frame) {
-    playFrame(g, InputState{});
+    playFrame(app, InputState{});
     const int expectedCount = frame < 20 ? 0 : frame < 60 ? 1 : 2;
     const int expectedTotal = frame < 80 ? 0 : 360;
     ASSERT_EQ(g.chainCount, expectedCount) << "frame F + " << frame;
@@ -56,15 +58,16 @@ TEST(Turn, TwoStepChainPlaysOutInTwentyFrameHalfSteps) {
 }
 
 TEST(Turn, DropThatFiresNothingSettlesInTheSameFrame) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   setPair(g, 0, Red, Blue);
   setPair(g, 1, Green, Green);
   g.chainCount = 2;  // a previous chain's figures stay on show
   g.chainScore = 360;
-  playFrame(g, pressing({Key::LeftArrow}));
-  playFrame(g, pressing({Key::LeftArrow}));
-  playFrame(g, pressing({Key::DownArrow}));
+  playFrame(app, pressing({Key::LeftArrow}));
+  playFrame(app, pressing({Key::LeftArrow}));
+  playFrame(app, pressing({Key::DownArrow}));
 
   EXPECT_EQ(g.stepState, Control);
   EXPECT_EQ(g.moveIndex, 1);
@@ -95,14 +98,15 @@ TEST(Turn, DropIntoAFullColumn) {
       {"full to row 13", 13, 0, true},
   };
   for (const Case& c : cases) {
-    GameState g;
+    App app{quietConsole()};
+    GameState& g = app.game;
     newGame(g);
     setBoard(g, columnFilledTo(3, c.top));
     setPair(g, 0, Red, Blue);
     const int blobsBefore = blobCount(g.board);
     EXPECT_EQ(g.previewBoard == g.board, c.previewIsBoard) << c.name;
 
-    playFrame(g, pressing({Key::DownArrow}));
+    playFrame(app, pressing({Key::DownArrow}));
     EXPECT_EQ(g.moveIndex, 1) << c.name;
     EXPECT_EQ(g.board.at(3, 13), Red) << c.name;
     EXPECT_EQ(g.board.at(3, 14), Empty) << c.name;
@@ -114,7 +118,8 @@ TEST(Turn, PreviewDropsTheRow14ChildThatARealDropKeeps) {
   // Four reds at the bottom of a column full to row 12: the board fires whatever lands.
   Board b = columnFilledTo(1, 12);
   for (int y = 1; y <= 4; ++y) b.at(1, y) = Red;
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   setBoard(g, b);
   setPair(g, 0, Blue, Blue);
@@ -125,14 +130,15 @@ TEST(Turn, PreviewDropsTheRow14ChildThatARealDropKeeps) {
   EXPECT_EQ(g.previewScore, 40);
   EXPECT_EQ(blobCount(g.previewBoard), 9);  // 8 left of the column and the axis
 
-  dropAndSettle(g);
+  dropAndSettle(app);
   EXPECT_EQ(g.totalScore, 40);
   EXPECT_EQ(blobCount(g.board), 10);  // the child fell with the column and survived
   EXPECT_EQ(g.board.at(1, 10), Blue);
 }
 
 TEST(Turn, PairsRepeatAfter128Moves) {
-  GameState g;
+  App app{quietConsole()};
+  GameState& g = app.game;
   newGame(g);
   setPair(g, 0, Red, Blue);
   setPair(g, 1, Green, Green);
@@ -141,7 +147,7 @@ TEST(Turn, PairsRepeatAfter128Moves) {
   updatePreview(g);
   EXPECT_EQ(g.previewBoard, boardFromRows({"..B...", "..R..."}));
 
-  playFrame(g, pressing({Key::DownArrow}));
+  playFrame(app, pressing({Key::DownArrow}));
   EXPECT_EQ(g.board, boardFromRows({"..B...", "..R..."}));
   EXPECT_EQ(g.moveIndex, 129);
   EXPECT_EQ(g.previewBoard, boardFromRows({"..G...", "..G...", "..B...", "..R..."}));

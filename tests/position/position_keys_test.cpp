@@ -36,8 +36,8 @@ class PositionKeysTest : public PositionTest {
            kit::clipboardText() != std::optional<std::string>(Pasted) || !sameGame(game_, before);
   }
 
-  GameState game_;
-  WindowSettings settings_;
+  App app_{console()};
+  GameState& game_ = app_.game;
 };
 
 }  // namespace
@@ -45,10 +45,10 @@ class PositionKeysTest : public PositionTest {
 TEST_F(PositionKeysTest, PositionKeysMeantNothingToTheGameCommands) {
   for (const KeyBinding& k : PositionKeys) {
     const GameState before = game_;
-    runEveryStateCommands(game_, settings_, pressing(k.key));
-    runStepMachine(game_, settings_, pressing(k.key));
+    runEveryStateCommands(app_, pressing(k.key));
+    runStepMachine(app_, pressing(k.key));
     EXPECT_TRUE(sameGame(game_, before)) << "key 0x" << std::hex << k.key;
-    EXPECT_TRUE(settings_ == WindowSettings{}) << "key 0x" << std::hex << k.key;
+    EXPECT_TRUE(app_.settings == WindowSettings{}) << "key 0x" << std::hex << k.key;
   }
   EXPECT_EQ(takeConsole(), "");
 }
@@ -56,7 +56,7 @@ TEST_F(PositionKeysTest, PositionKeysMeantNothingToTheGameCommands) {
 TEST_F(PositionKeysTest, OnlyThePositionKeysReachThePositionCommands) {
   for (int code = 0; code < 256; ++code) {
     const GameState before = game_;
-    runPositionCommands(game_, settings_, pressing(code));
+    runPositionCommands(app_, pressing(code));
     EXPECT_EQ(somethingHappened(before), isPositionKey(code)) << "key 0x" << std::hex << code;
     game_ = before;
     std::filesystem::remove_all("position");
@@ -68,7 +68,7 @@ TEST_F(PositionKeysTest, DuringAChainOnlyPasteWorks) {
   game_.stepState = VanishWait;
   for (const KeyBinding& k : PositionKeys) {
     const GameState before = game_;
-    runPositionCommands(game_, settings_, pressing(k.key));
+    runPositionCommands(app_, pressing(k.key));
     EXPECT_EQ(somethingHappened(before), !k.controlOnly) << "key 0x" << std::hex << k.key;
     game_ = before;
   }

@@ -2,10 +2,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "sys/input_file.h"
+#include "app/app.h"
 #include "app/dropped_file.h"
 #include "app/position_commands.h"
-#include "app/window_settings.h"
 #include "game/history.h"
 #include "game/turn.h"
 #include "position/position_game.h"
@@ -14,6 +13,7 @@
 #include "replay/replay_format.h"
 #include "replay/replay_io.h"
 #include "support/board_text.h"
+#include "sys/input_file.h"
 
 namespace fs = std::filesystem;
 
@@ -57,18 +57,18 @@ void expectLoadedThreeChain(const GameState& g) {
 
 TEST_F(PositionTest, DroppedTextFileLoadsWhateverItsName) {
   const WindowSettings chosen{Yellow, true, 4};
-  theWindowSettings() = chosen;
   for (const char* name : {"three.txt", "three.rep", "three"}) {
     writeText(name, ThreeChain);
-    GameState g;
+    App app{console()};
+    app.settings = chosen;
+    GameState& g = app.game;
     startPlayedGame(g);
     kit::scriptDrop(name);
-    pollDroppedFile(g);
+    pollDroppedFile(g, console());
     EXPECT_EQ(takeConsole(), std::string(name) + "\n局面をロードしました.\n");
     expectLoadedThreeChain(g);
-    EXPECT_TRUE(theWindowSettings() == chosen);  // the window's settings stay
+    EXPECT_TRUE(app.settings == chosen);  // the window's settings stay
   }
-  theWindowSettings() = WindowSettings{};
 }
 
 TEST_F(PositionTest, BadTextNamesFileLineAndColumnAndChangesNothing) {
@@ -91,14 +91,14 @@ TEST_F(PositionTest, BadTextNamesFileLineAndColumnAndChangesNothing) {
     const std::string path = std::string(c.name) + ".txt";
     writeText(path, c.text);
     kit::scriptDrop(path);
-    pollDroppedFile(g);
+    pollDroppedFile(g, console());
     EXPECT_EQ(takeConsole().rfind(path + "\n局面をロードできませんでした: " + c.place, 0), 0u) << c.name;
     EXPECT_TRUE(sameGame(g, before)) << c.name;
   }
   // Text past the reader's limit is still a position file, refused as too large.
   writeText("huge.txt", std::string(TextFileLimit + 1, '.'));
   kit::scriptDrop("huge.txt");
-  pollDroppedFile(g);
+  pollDroppedFile(g, console());
   EXPECT_EQ(takeConsole().rfind("huge.txt\n局面をロードできませんでした: 大きすぎます", 0), 0u);
   EXPECT_TRUE(sameGame(g, before));
 }
@@ -109,11 +109,11 @@ TEST_F(PositionTest, FilesThatAreNotTextGoToTheReplayLoaderAsBefore) {
   const GameState before = g;
   writeText("short.bin", std::string("\x01\x02", 2));
   kit::scriptDrop("short.bin");
-  pollDroppedFile(g);
+  pollDroppedFile(g, console());
   EXPECT_NE(takeConsole().find("short.bin\nリプレイをロードできませんでした: ファイルが短すぎます"),
             std::string::npos);
   kit::scriptDrop("missing.txt");
-  pollDroppedFile(g);
+  pollDroppedFile(g, console());
   EXPECT_EQ(takeConsole(),
             "オープンに失敗:missing.txt\nリプレイをロードできませんでした: 開けません (No such file or "
             "directory)\n");
@@ -124,7 +124,7 @@ TEST_F(PositionTest, FilesThatAreNotTextGoToTheReplayLoaderAsBefore) {
   const ReplayBytes bytes = writeReplay(record);
   writeText("game.txt", std::string(bytes.begin(), bytes.end()));
   kit::scriptDrop("game.txt");
-  pollDroppedFile(g);
+  pollDroppedFile(g, console());
   EXPECT_EQ(takeConsole(), "game.txt\nリプレイをロードしました.\n");
   EXPECT_EQ(g.sequence[0], Red);
 }
@@ -149,7 +149,7 @@ TEST_F(PositionTest, DroppedFileNamesReachTheConsoleEscaped) {
     GameState g;
     startPlayedGame(g);
     kit::scriptDrop(name);
-    pollDroppedFile(g);
+    pollDroppedFile(g, console());
     const std::string text = takeConsole();
     EXPECT_NE(text.find("a\\x1b]0;title\\x07\\x1b[2J\\xc2\\x9bname" + std::string(c.message)), std::string::npos)
         << text;
@@ -179,13 +179,13 @@ TEST_F(PositionTest, PastedTextThatNoFileCouldBeIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     kit::setClipboardText(c.text);
-    runPositionCommand(g, PositionCommand::Paste);
+    runPositionCommand(g, PositionCommand::Paste, console());
     EXPECT_EQ(takeConsole().rfind("クリップボード\n局面をロードできませんでした: " + c.message, 0), 0u);
     EXPECT_TRUE(sameGame(g, before));
   }
   // Up to the limit it is a position like any other.
   kit::setClipboardText(std::string(ThreeChain) + std::string(TextFileLimit - std::strlen(ThreeChain), '\n'));
-  runPositionCommand(g, PositionCommand::Paste);
+  runPositionCommand(g, PositionCommand::Paste, console());
   EXPECT_EQ(takeConsole(), "クリップボード\n局面をロードしました.\n");
   expectLoadedThreeChain(g);
 }
@@ -195,7 +195,7 @@ TEST_F(PositionTest, RetryReturnsToTheLoadedBoardAndInitialiseEmptiesIt) {
   GameState g;
   startPlayedGame(g);
   kit::scriptDrop("three.txt");
-  pollDroppedFile(g);
+  pollDroppedFile(g, console());
   const GameState loaded = g;
   // The red pair in column 2 sets off the chain; then two more moves and an edit.
   g.pairX = 2;
@@ -231,12 +231,12 @@ TEST_F(PositionTest, RetryReturnsToTheLoadedBoardAndInitialiseEmptiesIt) {
 TEST_F(PositionTest, SaveKeyWritesNumberedFilesOfTheCurrentPosition) {
   GameState g;
   startPlayedGame(g);
-  runPositionCommand(g, PositionCommand::SaveFile);
+  runPositionCommand(g, PositionCommand::SaveFile, console());
   EXPECT_EQ(takeConsole(), "positionフォルダを作成しました\n./position/0000.txt\n局面を保存しました.\n");
-  runPositionCommand(g, PositionCommand::SaveFile);
+  runPositionCommand(g, PositionCommand::SaveFile, console());
   EXPECT_EQ(takeConsole(), "./position/0001.txt\n局面を保存しました.\n");
   fs::remove("position/0000.txt");
-  runPositionCommand(g, PositionCommand::SaveFile);
+  runPositionCommand(g, PositionCommand::SaveFile, console());
   EXPECT_EQ(takeConsole(), "./position/0000.txt\n局面を保存しました.\n");
 
   // The file starts a game on this board with the current pair first.
@@ -252,7 +252,7 @@ TEST_F(PositionTest, SaveKeyWritesNumberedFilesOfTheCurrentPosition) {
   // A file in the folder's place: a clear failure, no file.
   fs::remove_all("position");
   writeText("position", "not a folder");
-  runPositionCommand(g, PositionCommand::SaveFile);
+  runPositionCommand(g, PositionCommand::SaveFile, console());
   EXPECT_EQ(takeConsole(), "./position\n局面を保存できませんでした: フォルダではないものがあります\n");
   EXPECT_EQ(readText("position"), "not a folder");
 }
@@ -260,14 +260,14 @@ TEST_F(PositionTest, SaveKeyWritesNumberedFilesOfTheCurrentPosition) {
 TEST_F(PositionTest, CopyAndPasteCarryThePositionThroughTheClipboard) {
   GameState g;
   startPlayedGame(g);
-  runPositionCommand(g, PositionCommand::Copy);
+  runPositionCommand(g, PositionCommand::Copy, console());
   EXPECT_EQ(takeConsole(), "局面をクリップボードにコピーしました.\n");
   ASSERT_TRUE(kit::clipboardText());
   EXPECT_EQ(*kit::clipboardText(), positionText(g));
 
   GameState pasted;
   startSeededGame(pasted, 99);
-  runPositionCommand(pasted, PositionCommand::Paste);
+  runPositionCommand(pasted, PositionCommand::Paste, console());
   EXPECT_EQ(takeConsole(), "クリップボード\n局面をロードしました.\n");
   EXPECT_EQ(pasted.board, g.board);
   EXPECT_EQ(pasted.previewBoard, g.previewBoard);  // same board, same current pair
@@ -275,16 +275,16 @@ TEST_F(PositionTest, CopyAndPasteCarryThePositionThroughTheClipboard) {
   EXPECT_EQ(pasted.moveIndex, 0);
 
   kit::setClipboardText(ThreeChain);
-  runPositionCommand(pasted, PositionCommand::Paste);
+  runPositionCommand(pasted, PositionCommand::Paste, console());
   takeConsole();
   expectLoadedThreeChain(pasted);
 
   const GameState before = pasted;
   kit::setClipboardText("RB\nnext:\nRB\n");
-  runPositionCommand(pasted, PositionCommand::Paste);
+  runPositionCommand(pasted, PositionCommand::Paste, console());
   EXPECT_EQ(takeConsole().rfind("クリップボード\n局面をロードできませんでした: 1行目 3列目: ", 0), 0u);
   kit::setClipboardText("");
-  runPositionCommand(pasted, PositionCommand::Paste);
+  runPositionCommand(pasted, PositionCommand::Paste, console());
   EXPECT_EQ(takeConsole(), "クリップボード\n局面をロードできませんでした: テキストがありません\n");
   EXPECT_TRUE(sameGame(pasted, before));
 }

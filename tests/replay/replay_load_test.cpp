@@ -276,14 +276,14 @@ TEST_F(ReplayTest, DroppedFileLoadsTheLatestOfADrop) {
   saveRecord("second.rep", second);
 
   GameState g;
-  pollDroppedFile(g);
+  pollDroppedFile(g, console());
   EXPECT_EQ(takeConsole(), "");
   kit::scriptDrop("first.rep");
   kit::scriptDrop("second.rep");
-  pollDroppedFile(g);
+  pollDroppedFile(g, console());
   EXPECT_EQ(takeConsole(), "second.rep\nリプレイをロードしました.\n");
   EXPECT_EQ(g.moveIndex, 1);
-  pollDroppedFile(g);  // the rest of the drop was forgotten
+  pollDroppedFile(g, console());  // the rest of the drop was forgotten
   EXPECT_EQ(takeConsole(), "");
   kit::shutdown();
 }

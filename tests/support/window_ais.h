@@ -3,8 +3,8 @@
 #include "ai/registry.h"
 #include "app/mouse.h"
 
-inline void handBuiltinAisToTheSelector() {
+inline void handBuiltinAisToTheSelector(AiSelector& selector) {
   static AiRegistry builtin;
-  theAiSelector().ais = &builtin;
-  theAiSelector().names = builtin.names();
+  selector.ais = &builtin;
+  selector.names = builtin.names();
 }

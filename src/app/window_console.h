@@ -1,5 +1,0 @@
-#pragma once
-// TRANSITIONAL: the window's console until the app record carries it.
-#include "sys/console.h"
-
-Console& windowConsole();
