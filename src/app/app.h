@@ -16,7 +16,7 @@
 #include "sys/console.h"
 
 struct App {
-  explicit App(Console& lines) : console(&lines) {}
+  explicit App(Console& printsOn) : console(&printsOn) {}
 
   // Where the commands, the AIs and the loads print: main's console, or a test's capture.
   Console* console;

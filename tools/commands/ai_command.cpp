@@ -1,4 +1,6 @@
 // `ai N POSITION`: the C key of the window on a written-down position.
+#include <cstdio>
+
 #include "ai/runner.h"
 #include "play/ai_choice.h"
 #include "commands/commands.h"

@@ -2,6 +2,7 @@
 // change to what an AI prints or answers changes the signature; the timings do not.
 #include <chrono>
 #include <cinttypes>
+#include <cstdio>
 
 #include "ai/registry.h"
 #include "ai/runner.h"

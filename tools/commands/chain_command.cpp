@@ -1,5 +1,6 @@
 // `chain POSITION`: the position's board played out by the chain rule of the preview and
 // the AIs (at most 20 steps), without a pair being placed.
+#include <cstdio>
 #include <string>
 
 #include "board/chain.h"

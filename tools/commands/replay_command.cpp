@@ -1,5 +1,7 @@
 // `replay FILE`: the replay loaded as a drop on the window loads it, then one line per move.
 // A file that is not a replay gets the window's message, on standard error.
+#include <cstdio>
+
 #include "sys/console.h"
 #include "commands/commands.h"
 #include "replay/replay_io.h"

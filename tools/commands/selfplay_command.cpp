@@ -2,6 +2,7 @@
 // pressed for every pair, and the results are summed up.
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "sys/console.h"

@@ -1,7 +1,7 @@
 #include "play/cli_common.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cstdio>
 
 #include "sys/console.h"
 #include "sys/input_file.h"

@@ -1,6 +1,5 @@
 #pragma once
 // Helpers shared by the subcommands of tokokupuro-cli.
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
